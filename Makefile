@@ -1,0 +1,49 @@
+# make run   — install what is missing, build, build the sample data, start the window
+# make test  — the same set-up, then every test (plain and sanitizer builds)
+# make bench — run the benchmarks and write bench/RESULTS.md
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps configure build data run test test-plain test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DVEXLO_WERROR=$(if $(CI),ON,OFF)
+
+configure: $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+data: build
+	$(BUILD)/tools/vexlo-cli build-data --out $(BUILD)/app/Data
+
+run: data
+	@scripts/run-window.sh $(BUILD)
+
+test: test-plain test-asan
+
+test-plain: data
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVEXLO_SANITIZE=ON \
+	  -DVEXLO_BUILD_BENCHMARKS=OFF -DVEXLO_WERROR=$(if $(CI),ON,OFF)
+
+test-asan: $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	scripts/run-benchmarks.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,88 @@
+#pragma once
+
+// The data module: one connection to the password-protected game database
+// and the two table data sets on it. Tables are read whole into memory when a
+// data set opens (a snapshot); locate and column reads work on the snapshot.
+//
+// Locate-then-read: Locate moves the current row only when it finds one, so
+// a serial number without a row leaves the previous row current. Every
+// caller in this program looks at Locate's answer; the store keeps the
+// semantics for the sake of the data format.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/ColumnName.h"
+#include "data/Variant.h"
+
+class SqlCipherDatabase;
+class TableSnapshot;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Composes the database path from the program's directory and the
+    // password setting each time (the "before connect" step), then opens it
+    // read-only and shared. Throws DataError; a wrong password, a tampered,
+    // truncated or plain (unencrypted) file and a missing file fail alike.
+    void Open();
+    bool Connected() const;
+    SqlCipherDatabase& database();
+
+private:
+    std::unique_ptr<SqlCipherDatabase> m_database;
+};
+
+class DataSet {
+public:
+    DataSet(Connection& connection, std::string tableName, std::string keyColumn);
+    ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    // Opens the connection first when it is closed, then reads the whole
+    // table. The first row in the store's order becomes current. Throws
+    // DataError (missing table, unreadable file).
+    void Open();
+    bool Active() const;
+    const std::string& tableName() const { return m_tableName; }
+
+    // Whole-value search from the first row; the found row becomes current.
+    // Not found, or a column the table lacks: false, current row unchanged.
+    // Throws DataError only when the data set is not open.
+    bool Locate(std::string_view keyColumn, std::int64_t key);
+
+    // The value of a column of the current row. Throws DataError when the
+    // data set is not open, has no rows, or lacks the column.
+    const Variant& FieldValue(const ColumnName& column) const;
+
+    int rowCount() const;
+
+private:
+    Connection& m_connection;
+    std::string m_tableName;
+    std::string m_keyColumn;
+    std::unique_ptr<TableSnapshot> m_snapshot;
+    int m_currentRow = 0;
+};
+
+class TDataMo {
+public:
+    // Opens the connection at once; a failure goes to the platform's standard
+    // error report and leaves the connection closed (the data sets will try
+    // again when they are opened).
+    TDataMo();
+
+    Connection ADOConnectHero;
+    DataSet ADODataSetHero;
+    DataSet ADODataSetItem;
+};
+
+// The one data module, created by the program entry before the main window.
+extern TDataMo* DataMo;

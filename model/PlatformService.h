@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// What the program asks of its surroundings beyond its own windows: message
+// boxes, the standard error report, termination and opening web pages. The
+// real program shows boxes and posts a quit; the headless driver and the
+// tests install a recorder instead.
+class PlatformService {
+public:
+    virtual ~PlatformService() = default;
+    // A modal box with the application title, the text ("\r" breaks lines)
+    // and one OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // The standard report of a failure nobody handled: the failure's text in
+    // a box with the application title; the program goes on.
+    virtual void reportError(const std::string& text) = 0;
+    // Posts a quit request and returns; the current event runs to its end.
+    virtual void requestTerminate() = 0;
+    // Opens a web address in the user's browser; failures are not reported.
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+PlatformService& Platform();
+// Installs a service (not owned); nullptr restores the default, which writes
+// messages and reports to standard error and remembers termination requests.
+void SetPlatform(PlatformService* service);
+
+// The failure form shared by the database handlers: hide the main window,
+// show the fixed message, ask the application to terminate, return normally.
+void FailWithMessage(const std::string& text);
