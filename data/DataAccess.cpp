@@ -1,0 +1,247 @@
+#include "data/DataAccess.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "data/DataError.h"
+#include "data/DataPaths.h"
+#include "data/ProgramLocation.h"
+#include "data/Settings.h"
+#include "data/SqlCipherDatabase.h"
+
+TDataMo* DataMo = nullptr;
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// "Table.Column" texts for the values' failure messages. Interned for the
+// whole run, because a value copied out of a data set may outlive it.
+const char* InternOrigin(const std::string& origin)
+{
+    static std::mutex mutex;
+    static std::set<std::string> origins;
+    std::lock_guard lock(mutex);
+    return origins.insert(origin).first->c_str();
+}
+
+std::string QuoteName(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+// One table read whole: its column names, the rows in the store's order and
+// the two look-ups that keep reads cheap: an open-addressing table from a
+// column name's folded hash to its index, and per searched column its values
+// to the first row holding each.
+class TableSnapshot {
+public:
+    TableSnapshot(SqlCipherDatabase& database, const std::string& table)
+    {
+        SqlStatement select = database.prepare("SELECT * FROM " + QuoteName(table) + " ORDER BY rowid");
+        for (int c = 0; c < select.columnCount(); ++c)
+            m_columns.push_back(select.columnName(c));
+        std::vector<const char*> origins;
+        for (const auto& column : m_columns)
+            origins.push_back(InternOrigin(table + "." + column));
+        while (select.step()) {
+            std::vector<Variant>& row = m_rows.emplace_back();
+            row.reserve(m_columns.size());
+            for (int c = 0; c < select.columnCount(); ++c)
+                row.push_back(select.column(c).withOrigin(origins[static_cast<std::size_t>(c)]));
+        }
+        buildColumnSlots();
+    }
+
+    // -1 when the table lacks the column.
+    int columnIndex(std::uint64_t key, std::string_view name) const
+    {
+        for (std::size_t s = key & m_slotMask;; s = (s + 1) & m_slotMask) {
+            const int column = m_slots[s];
+            if (column < 0)
+                return -1;
+            if (m_columnKeys[static_cast<std::size_t>(column)] == key &&
+                SameName(m_columns[static_cast<std::size_t>(column)], name))
+                return column;
+        }
+    }
+
+    // The first row whose value in this column equals the key, or -1. The
+    // data set's own key column is indexed on first use; any other column is
+    // searched row by row.
+    int findRow(int column, std::int64_t key)
+    {
+        const auto& index = keyIndex(column);
+        const auto found = index.find(key);
+        return found == index.end() ? -1 : found->second;
+    }
+
+    // The key of every row in a column to the first row holding it.
+    const std::unordered_map<std::int64_t, int>& keyIndex(int column)
+    {
+        auto [entry, created] = m_keyIndexes.try_emplace(column);
+        if (created)
+            for (std::size_t r = m_rows.size(); r-- > 0;)
+                if (auto whole = wholeNumber(m_rows[r][static_cast<std::size_t>(column)]))
+                    entry->second[*whole] = static_cast<int>(r);  // backwards: the first row wins
+        return entry->second;
+    }
+
+    const std::vector<std::vector<Variant>>& rows() const { return m_rows; }
+
+private:
+    // Whole-value comparison as the store's search does it: the integer 5,
+    // the real 5.0 and the truth value true (1) all equal a key; a text never.
+    static std::optional<std::int64_t> wholeNumber(const Variant& v)
+    {
+        switch (v.kind()) {
+        case Variant::Kind::Integer:
+        case Variant::Kind::Boolean:
+            return v.toInt64();
+        case Variant::Kind::Real: {
+            const double d = v.toReal();
+            if (d >= -9.2e18 && d <= 9.2e18 && d == static_cast<double>(static_cast<std::int64_t>(d)))
+                return static_cast<std::int64_t>(d);
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+    void buildColumnSlots()
+    {
+        std::size_t size = 8;
+        while (size < m_columns.size() * 2)
+            size *= 2;
+        m_slots.assign(size, -1);
+        m_slotMask = size - 1;
+        for (std::size_t c = 0; c < m_columns.size(); ++c) {
+            const std::uint64_t key = ColumnName::hashFolded(m_columns[c]);
+            m_columnKeys.push_back(key);
+            std::size_t s = key & m_slotMask;
+            while (m_slots[s] >= 0)
+                s = (s + 1) & m_slotMask;
+            m_slots[s] = static_cast<int>(c);
+        }
+    }
+
+    std::vector<std::string> m_columns;
+    std::vector<std::uint64_t> m_columnKeys;
+    std::vector<int> m_slots;  // column index or -1; at most half full
+    std::size_t m_slotMask = 0;
+    std::vector<std::vector<Variant>> m_rows;
+    std::unordered_map<int, std::unordered_map<std::int64_t, int>> m_keyIndexes;
+};
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+void Connection::Open()
+{
+    m_database.reset();
+    const std::string path = DataPaths::Join(ProgramDirectory(), DataPaths::Database());
+    m_database = std::make_unique<SqlCipherDatabase>(path, CurrentSettings().databasePassword);
+}
+
+bool Connection::Connected() const
+{
+    return m_database != nullptr;
+}
+
+SqlCipherDatabase& Connection::database()
+{
+    if (!m_database)
+        throw DataError("游戏数据库未连接");
+    return *m_database;
+}
+
+DataSet::DataSet(Connection& connection, std::string tableName, std::string keyColumn)
+    : m_connection(connection), m_tableName(std::move(tableName)), m_keyColumn(std::move(keyColumn))
+{
+}
+
+DataSet::~DataSet() = default;
+
+void DataSet::Open()
+{
+    if (!m_connection.Connected())
+        m_connection.Open();
+    try {
+        auto snapshot = std::make_unique<TableSnapshot>(m_connection.database(), m_tableName);
+        m_snapshot = std::move(snapshot);
+    } catch (const DataError& e) {
+        throw DataError("无法读取表 " + m_tableName + ": " + e.what());
+    }
+    m_currentRow = 0;
+    const ColumnName key(m_keyColumn);
+    if (const int column = m_snapshot->columnIndex(key.key(), key.name()); column >= 0)
+        m_snapshot->keyIndex(column);  // built now rather than on the first click
+}
+
+bool DataSet::Active() const
+{
+    return m_snapshot != nullptr;
+}
+
+bool DataSet::Locate(std::string_view keyColumn, std::int64_t key)
+{
+    if (!m_snapshot)
+        throw DataError("数据集 " + m_tableName + " 未打开，无法查找");
+    const int column = m_snapshot->columnIndex(ColumnName::hashFolded(keyColumn), keyColumn);
+    if (column < 0)
+        return false;
+    const int row = m_snapshot->findRow(column, key);
+    if (row < 0)
+        return false;
+    m_currentRow = row;
+    return true;
+}
+
+const Variant& DataSet::FieldValue(const ColumnName& column) const
+{
+    if (!m_snapshot)
+        throw DataError("数据集 " + m_tableName + " 未打开，无法读取列 " + std::string(column.name()));
+    const int index = m_snapshot->columnIndex(column.key(), column.name());
+    if (index < 0)
+        throw DataError("表 " + m_tableName + " 没有列 " + std::string(column.name()));
+    if (m_snapshot->rows().empty())
+        throw DataError("表 " + m_tableName + " 没有数据，无法读取列 " + std::string(column.name()));
+    return m_snapshot->rows()[static_cast<std::size_t>(m_currentRow)][static_cast<std::size_t>(index)];
+}
+
+int DataSet::rowCount() const
+{
+    return m_snapshot ? static_cast<int>(m_snapshot->rows().size()) : 0;
+}
+
+TDataMo::TDataMo(ErrorReport reportError)
+    : ADODataSetHero(ADOConnectHero, "HeroData", "HeroSN"),
+      ADODataSetItem(ADOConnectHero, "ItemData", "ItemSN")
+{
+    try {
+        ADOConnectHero.Open();
+    } catch (const DataError& e) {
+        if (reportError)
+            reportError(e.what());
+    }
+}

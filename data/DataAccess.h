@@ -10,6 +10,7 @@
 // semantics for the sake of the data format.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,10 +75,15 @@ private:
 
 class TDataMo {
 public:
-    // Opens the connection at once; a failure goes to the platform's standard
-    // error report and leaves the connection closed (the data sets will try
-    // again when they are opened).
-    TDataMo();
+    // Receives the text of a failure that nobody handles: the program entry
+    // passes the platform's standard error report. The data layer knows no
+    // platform of its own.
+    using ErrorReport = std::function<void(const std::string& text)>;
+
+    // Opens the connection at once; a failure goes to reportError and leaves
+    // the connection closed (the data sets will try again when they are
+    // opened).
+    explicit TDataMo(ErrorReport reportError);
 
     Connection ADOConnectHero;
     DataSet ADODataSetHero;

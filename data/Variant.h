@@ -7,6 +7,16 @@
 // A column value as the store delivers it: Null, an integer, a real, a text
 // (UTF-8) or a truth value. The conversions are the game data's fixed rules;
 // each throws DataError when the value does not convert, and Null never does.
+//
+// Fixed choices beyond the conversions below:
+// - A text converts to a number when, blanks removed, it is a whole decimal
+//   number ("12", " 3.5 ", "-4e2"); "inf" and "nan" are no numbers.
+// - A truth value counts as the integer 1 (true) or 0, the same as the
+//   database stores it, so a value reads alike before and after a round trip
+//   through the file; its text is "True" or "False".
+// - A real becomes the shortest text that reads back as the same double
+//   ("2.5", "0.1", "1e+20"); an integer its plain decimal text.
+// - Integer + integer that would overflow 64 bits becomes a real sum.
 class Variant {
 public:
     enum class Kind { Null, Integer, Real, Text, Boolean };
@@ -20,6 +30,9 @@ public:
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
 
+    // 64-bit integer under the same rules as toInt, for keys and for the
+    // database writer, which must not lose a stored value's range.
+    std::int64_t toInt64() const;
     // 32-bit integer; reals go to the nearest integer, a half to the even
     // neighbour (2.5 → 2, 3.5 → 4, −2.5 → −2); out of range fails.
     std::int32_t toInt() const;
@@ -34,10 +47,19 @@ public:
     // real it becomes real), two texts concatenate, Null with anything is Null.
     friend Variant operator+(const Variant& a, const Variant& b);
 
-    friend bool operator==(const Variant&, const Variant&) = default;
+    // Where the value was read, "Table.Column", named by failure messages.
+    // It is no part of the value: equality ignores it. The text must outlive
+    // every copy (the data sets keep theirs for the whole run).
+    Variant withOrigin(const char* origin) const;
+    const char* origin() const { return m_origin; }
+
+    friend bool operator==(const Variant& a, const Variant& b) { return a.m_value == b.m_value; }
 
 private:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string, bool>;
     explicit Variant(Value v) : m_value(std::move(v)) {}
+    [[noreturn]] void fail(const char* what) const;
+
     Value m_value;
+    const char* m_origin = nullptr;
 };
