@@ -8,9 +8,37 @@
 
 namespace {
 
-std::string CannotOpen(const std::string& path, const char* reason)
+bool HasTables(sqlite3* handle)
 {
-    return "无法打开游戏数据库 " + path + "（文件缺失、已损坏、未加密或密码不符）: " + reason;
+    sqlite3_stmt* count = nullptr;
+    const bool any = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &count,
+                                        nullptr) == SQLITE_OK &&
+                     sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) > 0;
+    sqlite3_finalize(count);
+    return any;
+}
+
+// Why the keyed handle is no usable database, or "" when it is one. Reading
+// the schema proves the key; the quick check reads every page, whose
+// authentication codes catch a tampered or cut-off file here rather than
+// half-way through reading a table.
+std::string CheckPages(sqlite3* handle, bool needTables)
+{
+    std::string problem;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        problem = sqlite3_errmsg(handle);
+    else if (sqlite3_step(check) != SQLITE_ROW)
+        problem = sqlite3_errmsg(handle);
+    else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+             !verdict || std::string(verdict) != "ok")
+        problem = verdict ? verdict : "integrity check failed";
+    sqlite3_finalize(check);
+    // An empty file opens as an empty database; for reading it is no game
+    // database at all.
+    if (problem.empty() && needTables && !HasTables(handle))
+        problem = "文件中没有任何表";
+    return problem;
 }
 
 }  // namespace
@@ -21,37 +49,23 @@ SqlCipherDatabase::SqlCipherDatabase(const std::string& path, const std::string&
 {
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path.c_str(), &m_handle, flags, nullptr);
-    if (rc == SQLITE_OK && !password.empty()) {
-        // The key goes in through the API, never as SQL text, so it cannot
-        // leak into an error message or a statement trace.
-        rc = sqlite3_key(m_handle, password.data(), static_cast<int>(password.size()));
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(m_handle,
-                              ("PRAGMA kdf_iter = " + std::to_string(kKeyDerivationRounds)).c_str(),
-                              nullptr, nullptr, nullptr);
-    }
-    // Reading the schema proves the key; the quick check reads every page,
-    // whose authentication codes catch a tampered or cut-off file here
-    // rather than half-way through reading a table.
-    sqlite3_stmt* check = nullptr;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(m_handle, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(check);
-        if (rc == SQLITE_ROW) {
-            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            rc = verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-        }
-    }
-    sqlite3_finalize(check);
-    if (rc != SQLITE_OK) {
-        std::string reason = m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(rc);
-        if (rc == SQLITE_CORRUPT && reason == "not an error")
-            reason = sqlite3_errstr(SQLITE_CORRUPT);
+    const std::string kdf = "PRAGMA kdf_iter = " + std::to_string(kKeyDerivationRounds);
+    std::string problem;
+    if (const int rc = sqlite3_open_v2(path.c_str(), &m_handle, flags, nullptr); rc != SQLITE_OK)
+        problem = m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(rc);
+    // The key goes in through the API, never as SQL text, so it cannot leak
+    // into an error message or a statement trace.
+    else if (!password.empty() &&
+             (sqlite3_key(m_handle, password.data(), static_cast<int>(password.size())) != SQLITE_OK ||
+              sqlite3_exec(m_handle, kdf.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK))
+        problem = sqlite3_errmsg(m_handle);
+    else
+        problem = CheckPages(m_handle, mode == Mode::ReadOnly);
+    if (!problem.empty()) {
         sqlite3_close(m_handle);
         m_handle = nullptr;
-        throw DataError(CannotOpen(path, reason.c_str()));
+        throw DataError("无法打开游戏数据库 " + path + "（文件缺失、已损坏、未加密或密码不符）: " +
+                        problem);
     }
 }
 

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DataAccess.h"
+#include "data/DataError.h"
+#include "data/DataPaths.h"
+#include "data/Settings.h"
+#include "tests/support/FixtureDataTree.h"
+#include "tests/support/GameTables.h"
+
+namespace {
+
+const ColumnName kHeroName("HeroName");
+
+std::vector<Variant> Hero(std::int64_t sn, const char* name)
+{
+    return HeroRow({{"HeroSN", Variant::integer(sn)}, {"HeroName", Variant::text(name)}});
+}
+
+// Three heroes stored out of key order, so that "first row" and "lowest
+// key" differ.
+class DataSetTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.writeDatabase({HeroTable({Hero(9, "九"), Hero(5, "五"), Hero(7, "七")}),
+                            ItemTable({ItemRow({{"ItemSN", Variant::integer(1)}})})});
+        heroes.Open();
+    }
+
+    std::string currentName() const { return heroes.FieldValue(kHeroName).toText(); }
+
+    FixtureDataTree tree;
+    Connection connection;
+    DataSet heroes{connection, "HeroData", "HeroSN"};
+};
+
+TEST_F(DataSetTest, FirstStoredRowIsCurrentAfterOpening)
+{
+    EXPECT_TRUE(connection.Connected()) << "opening the data set opens the connection";
+    EXPECT_EQ(heroes.rowCount(), 3);
+    EXPECT_EQ(currentName(), "九");
+}
+
+TEST_F(DataSetTest, LocateMovesOnlyWhenItFinds)
+{
+    struct Step {
+        const char* what;
+        const char* keyColumn;
+        std::int64_t key;
+        bool found;
+        const char* nameAfter;
+    };
+    const Step steps[] = {
+        {"found", "HeroSN", 5, true, "五"},
+        {"missing key keeps the row", "HeroSN", 99, false, "五"},
+        {"column the table lacks keeps the row", "NoSuchColumn", 7, false, "五"},
+        {"key column in other case", "herosn", 7, true, "七"},
+        {"search starts from the first row", "HeroSN", 9, true, "九"},
+        {"another column searched whole", "HeroQuality", 0, true, "九"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(heroes.Locate(step.keyColumn, step.key), step.found);
+        EXPECT_EQ(currentName(), step.nameAfter);
+    }
+}
+
+TEST_F(DataSetTest, ColumnNamesMatchWithoutCase)
+{
+    EXPECT_EQ(heroes.FieldValue(ColumnName("HERONAME")).toText(), "九");
+    EXPECT_EQ(heroes.FieldValue(ColumnName("initialstrength")).toInt(), 0);
+}
+
+TEST_F(DataSetTest, ReadingAColumnTheTableLacksFails)
+{
+    try {
+        heroes.FieldValue(ColumnName("HeroNickname"));
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("HeroData"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("HeroNickname"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(DataSetTest, ClosedDataSetRefusesLocateAndRead)
+{
+    DataSet items(connection, "ItemData", "ItemSN");
+    EXPECT_FALSE(items.Active());
+    EXPECT_THROW(items.Locate("ItemSN", 1), DataError);
+    EXPECT_THROW(items.FieldValue(ColumnName("ItemSN")), DataError);
+}
+
+TEST_F(DataSetTest, MissingTableFailsToOpen)
+{
+    DataSet missing(connection, "VillainData", "VillainSN");
+    EXPECT_THROW(missing.Open(), DataError);
+    EXPECT_FALSE(missing.Active());
+}
+
+TEST_F(DataSetTest, SnapshotIgnoresLaterChangesToTheFile)
+{
+    tree.writeDatabase({HeroTable({Hero(9, "改")})});
+    heroes.Locate("HeroSN", 7);
+    EXPECT_EQ(currentName(), "七");
+}
+
+TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile)
+{
+    Connection other;
+    DataSet otherHeroes(other, "HeroData", "HeroSN");
+    otherHeroes.Open();
+    EXPECT_EQ(otherHeroes.rowCount(), 3);
+}
+
+// Each stored kind reads back as the same kind; a column of mixed kinds keeps
+// every value as written, with no conversion by the store.
+TEST(DataSetValuesTest, ValuesKeepTheirKind)
+{
+    FixtureDataTree tree;
+    const std::vector<Variant> values = {
+        Variant::integer(-3), Variant::real(2.5), Variant::text("三"), Variant::text(""),
+        Variant(), Variant::real(4.0), Variant::text("12"),
+    };
+    TableContent table{"Mixed", {"SN", "Value", "Typed"}, {}};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        table.rows.push_back({Variant::integer(static_cast<std::int64_t>(i)), values[i],
+                              Variant::real(0.5 + static_cast<double>(i))});
+    table.rows.push_back({Variant::integer(100), Variant::boolean(true), Variant::real(1)});
+    tree.writeDatabase({table});
+
+    Connection connection;
+    DataSet set(connection, "Mixed", "SN");
+    set.Open();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(set.Locate("SN", static_cast<std::int64_t>(i)));
+        EXPECT_EQ(set.FieldValue(ColumnName("Value")).kind(), values[i].kind());
+        EXPECT_EQ(set.FieldValue(ColumnName("Value")), values[i]);
+        EXPECT_EQ(set.FieldValue(ColumnName("Typed")).toReal(), 0.5 + static_cast<double>(i));
+    }
+    ASSERT_TRUE(set.Locate("SN", 100));
+    EXPECT_EQ(set.FieldValue(ColumnName("Value")), Variant::integer(1)) << "a truth value is stored as 1";
+}
+
+// A hero whose last skill text is Null fails with table and column named;
+// the same row with an empty text reads.
+TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads)
+{
+    FixtureDataTree tree;
+    tree.writeDatabase({HeroTable({
+        HeroRow({{"HeroSN", Variant::integer(1)}, {"Skill4Level3", Variant()}}),
+        HeroRow({{"HeroSN", Variant::integer(2)}, {"Skill4Level3", Variant::text("")}}),
+    })});
+    Connection connection;
+    DataSet heroes(connection, "HeroData", "HeroSN");
+    heroes.Open();
+    const ColumnName lastText("Skill4Level3");
+    try {
+        heroes.FieldValue(lastText).toText();
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "HeroData.Skill4Level3: 空值(Null)无法转换为文本");
+    }
+    ASSERT_TRUE(heroes.Locate("HeroSN", 2));
+    EXPECT_EQ(heroes.FieldValue(lastText).toText(), "");
+}
+
+TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow)
+{
+    FixtureDataTree tree;
+    tree.writeDatabase({HeroTable({})});
+    Connection connection;
+    DataSet heroes(connection, "HeroData", "HeroSN");
+    heroes.Open();
+    EXPECT_FALSE(heroes.Locate("HeroSN", 1));
+    EXPECT_THROW(heroes.FieldValue(kHeroName), DataError);
+}
+
+// The data module reports a failed first opening and stays usable: opening a
+// table composes the path and the password again.
+TEST(DataModuleTest, ReportsAFailedOpeningAndRetriesWithTheCurrentSettings)
+{
+    FixtureDataTree tree;
+    Settings wrong = CurrentSettings();
+    wrong.databasePassword = "not-the-password";
+    tree.writeDatabase({HeroTable({Hero(1, "一")}), ItemTable({})});
+    SetSettings(wrong);
+
+    std::vector<std::string> reports;
+    TDataMo module([&](const std::string& text) { reports.push_back(text); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(tree.path(DataPaths::Database())), std::string::npos) << reports[0];
+    EXPECT_FALSE(module.ADOConnectHero.Connected());
+
+    SetSettings(DefaultSettings());
+    module.ADODataSetHero.Open();
+    module.ADODataSetItem.Open();
+    EXPECT_EQ(module.ADODataSetHero.FieldValue(kHeroName).toText(), "一");
+}
+
+TEST(DataModuleTest, OpensQuietlyWhenAllIsWell)
+{
+    FixtureDataTree tree;
+    tree.writeDatabase({HeroTable({}), ItemTable({})});
+    int reports = 0;
+    TDataMo module([&](const std::string&) { ++reports; });
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(module.ADOConnectHero.Connected());
+}
+
+}  // namespace

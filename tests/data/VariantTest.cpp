@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "data/DataError.h"
+#include "data/Variant.h"
+
+namespace {
+
+const Variant kNull;
+const Variant I(std::int64_t v) { return Variant::integer(v); }
+const Variant R(double v) { return Variant::real(v); }
+const Variant T(const char* v) { return Variant::text(v); }
+const Variant B(bool v) { return Variant::boolean(v); }
+
+struct IntCase {
+    const char* what;
+    Variant value;
+    std::int32_t expected;
+};
+
+TEST(VariantTest, ConvertsToInt)
+{
+    const IntCase cases[] = {
+        {"half goes to even, down", R(2.5), 2},
+        {"half goes to even, up", R(3.5), 4},
+        {"negative half goes to even", R(-2.5), -2},
+        {"below half", R(2.49), 2},
+        {"above half", R(-2.51), -3},
+        {"integer", I(-7), -7},
+        {"int32 max", I(2147483647), 2147483647},
+        {"int32 min", I(-2147483647 - 1), -2147483647 - 1},
+        {"real just inside after rounding", R(2147483647.4), 2147483647},
+        {"number text", T("12"), 12},
+        {"real text with blanks", T(" 3.5 "), 4},
+        {"exponent text", T("-4e2"), -400},
+        {"true counts as one", B(true), 1},
+        {"false", B(false), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.value.toInt(), c.expected);
+    }
+}
+
+TEST(VariantTest, ConvertsToRealTextAndTruth)
+{
+    EXPECT_EQ(I(3).toReal(), 3.0);
+    EXPECT_EQ(T(" 0.25").toReal(), 0.25);
+    EXPECT_EQ(B(true).toReal(), 1.0);
+
+    const std::pair<Variant, const char*> texts[] = {
+        {I(-42), "-42"},       {R(2.5), "2.5"},   {R(0.1), "0.1"},
+        {R(3.0), "3"},         {R(1e20), "1e+20"}, {T("汉字"), "汉字"},
+        {T(""), ""},           {B(true), "True"},  {B(false), "False"},
+    };
+    for (const auto& [value, expected] : texts) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(value.toText(), expected);
+    }
+
+    const std::pair<Variant, bool> truths[] = {
+        {I(0), false}, {I(-1), true}, {R(0.0), false}, {R(0.5), true},
+        {T("TRUE"), true}, {T("false"), false}, {T(" 0 "), false}, {T("2"), true},
+        {B(true), true},
+    };
+    for (const auto& [value, expected] : truths) {
+        SCOPED_TRACE(testing::PrintToString(value.kind() == Variant::Kind::Text ? value.toText() : ""));
+        EXPECT_EQ(value.toBool(), expected);
+    }
+}
+
+// Every conversion the value refuses, with a word of the message.
+TEST(VariantTest, RefusesWhatDoesNotConvert)
+{
+    enum Conversion { ToInt, ToReal, ToText, ToBool };
+    struct Case {
+        const char* what;
+        Variant value;
+        Conversion conversion;
+        const char* messagePart;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"null to int", kNull, ToInt, "Null"},
+        {"null to real", kNull, ToReal, "Null"},
+        {"null to text", kNull, ToText, "Null"},
+        {"null to truth", kNull, ToBool, "Null"},
+        {"word to int", T("abc"), ToInt, "abc"},
+        {"word to real", T("abc"), ToReal, "abc"},
+        {"empty text to int", T(""), ToInt, "文本"},
+        {"number with trailing word", T("12ab"), ToInt, "12ab"},
+        {"inf text is no number", T("inf"), ToReal, "inf"},
+        {"word to truth", T("maybe"), ToBool, "maybe"},
+        {"above int32", I(2147483648LL), ToInt, "范围"},
+        {"below int32", I(-2147483649LL), ToInt, "范围"},
+        {"real rounds out of range", R(2147483647.5), ToInt, "范围"},
+        {"infinity", R(inf), ToInt, "范围"},
+        {"NaN", R(std::nan("")), ToInt, "范围"},
+        {"text out of range", T("1e300"), ToInt, "范围"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            switch (c.conversion) {
+            case ToInt: c.value.toInt(); break;
+            case ToReal: c.value.toReal(); break;
+            case ToText: c.value.toText(); break;
+            case ToBool: c.value.toBool(); break;
+            }
+            ADD_FAILURE() << "no DataError";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(VariantTest, MessageNamesWhereTheValueWasRead)
+{
+    const Variant value = kNull.withOrigin("HeroData.Skill4Level3");
+    try {
+        value.toText();
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "HeroData.Skill4Level3: 空值(Null)无法转换为文本");
+    }
+    EXPECT_EQ(value, kNull) << "the origin is no part of the value";
+}
+
+TEST(VariantTest, Adds)
+{
+    struct Case {
+        const char* what;
+        Variant a, b, sum;
+    };
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const Case cases[] = {
+        {"integers stay integer", I(2), I(3), I(5)},
+        {"integer and real", I(2), R(0.5), R(2.5)},
+        {"real and integer", R(0.5), I(2), R(2.5)},
+        {"texts concatenate", T("甲"), T("乙"), T("甲乙")},
+        {"empty text", T(""), T("x"), T("x")},
+        {"number text and integer add", T("12"), I(3), I(15)},
+        {"integer and real text", I(1), T(" 0.5 "), R(1.5)},
+        {"truth counts as integer", B(true), I(2), I(3)},
+        {"null left", kNull, I(1), kNull},
+        {"null right", T("a"), kNull, kNull},
+        {"overflow goes to real", I(max), I(1), R(9223372036854775808.0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Variant sum = c.a + c.b;
+        EXPECT_EQ(sum.kind(), c.sum.kind());
+        EXPECT_EQ(sum, c.sum);
+    }
+}
+
+TEST(VariantTest, AddingAWordToANumberFails)
+{
+    EXPECT_THROW(T("abc") + I(1), DataError);
+    EXPECT_THROW(R(1.5) + T("x"), DataError);
+}
+
+TEST(VariantTest, NullSumFailsAtConversionNamingTheNullColumn)
+{
+    const Variant total = I(10) + kNull.withOrigin("ItemData.ItemHPAdd");
+    try {
+        total.toInt();
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("ItemData.ItemHPAdd: ", 0), 0u) << e.what();
+    }
+}
+
+}  // namespace
