@@ -1,0 +1,3 @@
+#include "model/CommonSub.h"
+
+std::string AppPath;

@@ -1,0 +1,47 @@
+#include "model/PlatformService.h"
+
+#include <cstdio>
+
+#include "model/ControlSurface.h"
+
+namespace {
+
+// Used until a window or a test installs its own service: there is no one to
+// show a box to, so texts go to standard error.
+class StandardErrorService : public PlatformService {
+public:
+    void showMessage(const std::string& text) override { write(text); }
+    void reportError(const std::string& text) override { write(text); }
+    void requestTerminate() override { m_terminateRequested = true; }
+    void openUrl(const std::string&) override {}
+
+    bool terminateRequested() const { return m_terminateRequested; }
+
+private:
+    static void write(const std::string& text) {
+        // "\r" breaks lines in a box; on a terminal it would overwrite them.
+        for (char c : text) std::fputc(c == '\r' ? '\n' : c, stderr);
+        std::fputc('\n', stderr);
+    }
+
+    bool m_terminateRequested = false;
+};
+
+StandardErrorService g_standardService;
+PlatformService* g_installed = nullptr;
+
+}  // namespace
+
+PlatformService& Platform() {
+    return g_installed != nullptr ? *g_installed : g_standardService;
+}
+
+void SetPlatform(PlatformService* service) { g_installed = service; }
+
+bool DefaultTerminateRequested() { return g_standardService.terminateRequested(); }
+
+void FailWithMessage(const std::string& text) {
+    MainWindow().setVisible("Form1", false);
+    Platform().showMessage(text);
+    Platform().requestTerminate();
+}
