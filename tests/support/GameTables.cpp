@@ -85,10 +85,10 @@ std::vector<Variant> MakeRow(const std::vector<Column>& columns, const RowValues
         used += given != values.end();
     }
     if (used != values.size())
-        for (const auto& [name, value] : values)
+        for (const auto& entry : values)  // a structured binding clang 14 cannot capture
             if (std::none_of(columns.begin(), columns.end(),
-                             [&](const Column& c) { return c.name == name; }))
-                throw std::invalid_argument("no such game-table column: " + name);
+                             [&](const Column& c) { return c.name == entry.first; }))
+                throw std::invalid_argument("no such game-table column: " + entry.first);
     return row;
 }
 
