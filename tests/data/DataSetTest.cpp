@@ -6,6 +6,7 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/Settings.h"
+#include "data/SqlCipherDatabase.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -165,6 +166,29 @@ TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads)
     }
     ASSERT_TRUE(heroes.Locate("HeroSN", 2));
     EXPECT_EQ(heroes.FieldValue(lastText).toText(), "");
+}
+
+// The game data holds no binary values; one is a foreign file, refused when
+// the table is read, with the column named.
+TEST(DataSetValuesTest, BinaryValueFailsTheOpening)
+{
+    FixtureDataTree tree;
+    tree.writeDatabase({HeroTable({})});
+    {
+        SqlCipherDatabase database(tree.path(DataPaths::Database()), CurrentSettings().databasePassword,
+                                   SqlCipherDatabase::Mode::Create);
+        database.execute("CREATE TABLE Pictures (SN INTEGER, Picture BLOB)");
+        database.execute("INSERT INTO Pictures VALUES (1, X'FFD8')");
+    }
+    Connection connection;
+    DataSet pictures(connection, "Pictures", "SN");
+    try {
+        pictures.Open();
+        FAIL() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("Picture"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(pictures.Active());
 }
 
 TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow)
