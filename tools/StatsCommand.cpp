@@ -1,8 +1,202 @@
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
+#include "data/DataError.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/PlatformService.h"
+#include "tools/CliArguments.h"
+#include "tools/CliData.h"
 #include "tools/Commands.h"
+#include "tools/RecordText.h"
 
-int RunStats(const Arguments&) {
-    std::fputs("vexlo-cli: this command is not built yet\n", stderr);
-    return 2;
+namespace {
+
+constexpr std::int32_t kMinLevel = 1;   // the level buttons' range
+constexpr std::int32_t kMaxLevel = 25;
+constexpr std::size_t kExtraCount = 6;  // strength, agility, intelligence, armour, damage %, damage
+
+// The live figures of a level table, by field name.
+constexpr std::string_view kMainFigures[] = {
+    "Level",       "HP",          "MP",          "Strength",       "Agility",
+    "Intelligence", "BonusStrength", "BonusAgility", "BonusIntelligence", "DamageMin",
+    "DamageMax",   "DamageBonus", "BaseArmor",   "BonusArmor",     "TotalArmor",
+    "AttackSpeed", "AttackInterval", "HpRegain", "MpRegain",       "TotalMoveSpeed",
+};
+
+enum class Output { Listing, Json, Csv };
+
+struct Request {
+    std::int32_t heroSN = 0;
+    std::int32_t firstLevel = kMinLevel, lastLevel = kMinLevel;
+    std::array<std::int32_t, kInventorySlots> items{};
+    std::array<std::int32_t, kExtraCount> extras{};
+    std::string dataDirectory;
+    Output output = Output::Listing;
+};
+
+std::int32_t parseLevel(std::string_view text) {
+    const std::int32_t level = ParseInt32(text, "--level");
+    if (level < kMinLevel || level > kMaxLevel) throw UsageError("--level must lie between 1 and 25");
+    return level;
 }
+
+Request parse(const Arguments& args) {
+    ArgumentReader reader(args);
+    Request request;
+    const std::optional<std::string> hero = reader.option("--hero");
+    const std::optional<std::string> level = reader.option("--level");
+    const std::optional<std::string> items = reader.option("--items");
+    const std::optional<std::string> extras = reader.option("--extra");
+    request.dataDirectory = reader.option("--data").value_or(DefaultDataDirectory());
+    const bool json = reader.flag("--json");
+    const bool csv = reader.flag("--csv");
+    if (!reader.finish().empty() || !hero) {
+        throw UsageError(
+            "usage: vexlo-cli stats --hero SN [--level L|A-B] [--items a,b,...] "
+            "[--extra S,A,I,ARM,PCT,DMG] [--data DIR] [--json|--csv]");
+    }
+    if (json && csv) throw UsageError("--json and --csv exclude each other");
+    request.output = json ? Output::Json : csv ? Output::Csv : Output::Listing;
+    request.heroSN = ParseInt32(*hero, "--hero");
+
+    if (level) {
+        const std::size_t dash = level->find('-', 1);
+        request.firstLevel = parseLevel(std::string_view(*level).substr(0, dash));
+        request.lastLevel = dash == std::string::npos
+                                ? request.firstLevel
+                                : parseLevel(std::string_view(*level).substr(dash + 1));
+        if (request.lastLevel < request.firstLevel) throw UsageError("--level range runs backwards");
+    }
+    if (items) {
+        const std::vector<std::int32_t> numbers = ParseInt32List(*items, "--items");
+        if (numbers.size() > kInventorySlots) throw UsageError("--items takes at most six items");
+        if (std::any_of(numbers.begin(), numbers.end(), [](std::int32_t n) { return n < 0; })) {
+            throw UsageError("--items are serial numbers, 0 for an empty slot");
+        }
+        std::copy(numbers.begin(), numbers.end(), request.items.begin());
+    }
+    if (extras) {
+        const std::vector<std::int32_t> numbers = ParseInt32List(*extras, "--extra");
+        if (numbers.size() != kExtraCount) {
+            throw UsageError("--extra takes six numbers: STR,AGI,INT,ARMOR,DMGPCT,DMG");
+        }
+        std::copy(numbers.begin(), numbers.end(), request.extras.begin());
+    }
+    return request;
+}
+
+const HeroField& heroField(std::string_view name) {
+    return *std::find_if(kHeroFields.begin(), kHeroFields.end(),
+                         [&](const HeroField& f) { return f.name == name; });
+}
+
+// One level: RefreshStats as the window runs it. A handled database failure
+// has written its message and asked to stop: the figures are not trusted.
+void refresh(std::int32_t level) {
+    CurrentHero.Level = level;
+    RefreshStats();
+    if (DefaultTerminateRequested()) throw DataError("the items do not sum");
+}
+
+void writeRecord(JsonWriter& json) {
+    json.beginObject();
+    json.key("hero");
+    json.beginObject();
+    WriteFields(json, CurrentHero, kHeroFields);
+    json.endObject();
+    json.key("items");
+    json.beginObject();
+    WriteFields(json, ItemTotals, kItemFields);
+    json.endObject();
+    json.endObject();
+}
+
+std::string listing() {
+    std::vector<NamedValue> hero, items;
+    for (const HeroField& field : kHeroFields) hero.emplace_back(field.name, FieldText(CurrentHero, field));
+    for (const ItemField& field : kItemFields) items.emplace_back(field.name, FieldText(ItemTotals, field));
+    return "hero\n" + AlignedListing(hero) + "\nitems\n" + AlignedListing(items);
+}
+
+std::vector<std::string> mainFigures() {
+    std::vector<std::string> row;
+    for (std::string_view name : kMainFigures) row.push_back(FieldText(CurrentHero, heroField(name)));
+    return row;
+}
+
+// Columns right-aligned under their names.
+std::string table(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (std::string_view name : kMainFigures) widths.push_back(name.size());
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    }
+    const auto line = [&](auto cell) {
+        std::string text;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const std::string value(cell(c));
+            text += std::string(widths[c] - value.size() + (c == 0 ? 0 : 2), ' ') + value;
+        }
+        return text + "\n";
+    };
+    std::string out = line([](std::size_t c) { return kMainFigures[c]; });
+    for (const auto& row : rows) out += line([&](std::size_t c) { return row[c]; });
+    return out;
+}
+
+std::string csv(const std::vector<std::vector<std::string>>& rows) {
+    std::string out;
+    for (std::string_view name : kMainFigures) out += std::string(out.empty() ? "" : ",") + std::string(name);
+    out += "\n";
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) out += (c == 0 ? "" : ",") + row[c];
+        out += "\n";
+    }
+    return out;
+}
+
+int printStats(const Arguments& args) {
+    const Request request = parse(args);
+    CliData gameData(request.dataDirectory);
+    gameData.loadHero(request.heroSN);
+    Inventory = request.items;
+    CurrentHero.ExtraStrength = request.extras[0];
+    CurrentHero.ExtraAgility = request.extras[1];
+    CurrentHero.ExtraIntelligence = request.extras[2];
+    CurrentHero.ExtraArmor = request.extras[3];
+    CurrentHero.ExtraDamagePercent = request.extras[4];
+    CurrentHero.ExtraDamage = request.extras[5];
+
+    const bool range = request.lastLevel != request.firstLevel;
+    JsonWriter json;
+    std::vector<std::vector<std::string>> rows;
+    std::string out;
+    if (range && request.output == Output::Json) json.beginArray();
+    for (std::int32_t level = request.firstLevel; level <= request.lastLevel; ++level) {
+        refresh(level);
+        if (request.output == Output::Json) {
+            writeRecord(json);
+        } else if (range || request.output == Output::Csv) {
+            rows.push_back(mainFigures());
+        } else {
+            out = listing();
+        }
+    }
+    if (range && request.output == Output::Json) json.endArray();
+
+    if (request.output == Output::Json) {
+        out = json.result() + "\n";
+    } else if (request.output == Output::Csv) {
+        out = csv(rows);
+    } else if (range) {
+        out = table(rows);
+    }
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int RunStats(const Arguments& args) { return RunReportingFailures("stats", printStats, args); }

@@ -1,0 +1,45 @@
+#include "tools/CliData.h"
+
+#include <filesystem>
+
+#include "data/DataError.h"
+#include "data/ProgramLocation.h"
+#include "model/CommonHero.h"
+#include "model/CommonSub.h"
+#include "model/PlatformService.h"
+#include "tools/CliArguments.h"
+
+namespace {
+
+// A program file name inside the directory: only its directory is used.
+constexpr const char* kProgramFileName = "vexlo";
+
+}  // namespace
+
+CliData::CliData(const std::string& dataDirectory) {
+    const std::filesystem::path programDirectory =
+        std::filesystem::absolute(dataDirectory).lexically_normal().parent_path();
+    SetProgramFilePath((programDirectory / kProgramFileName).string());
+    AppPath = ProgramDirectory();
+    // A failure to connect shows again, as one line, when the tables open.
+    m_dataModule = std::make_unique<TDataMo>([](const std::string&) {});
+    DataMo = m_dataModule.get();
+    DataMo->ADODataSetHero.Open();
+    DataMo->ADODataSetItem.Open();
+}
+
+CliData::~CliData() { DataMo = nullptr; }
+
+void CliData::loadHero(std::int32_t heroSN) {
+    if (!DataMo->ADODataSetHero.Locate("HeroSN", heroSN)) {
+        throw UsageError("no hero " + std::to_string(heroSN) + " in HeroData");
+    }
+    CurrentHero.HeroSN = heroSN;
+    CurrentHero.LoadHero();
+    if (DefaultTerminateRequested()) throw DataError("hero " + std::to_string(heroSN) + " does not load");
+}
+
+std::string DefaultDataDirectory() {
+    const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe");
+    return (tool.parent_path().parent_path() / "app" / "Data").string();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/DataAccess.h"
+
+// The game data opened the way the program opens it, for the model
+// commands: the Data directory's parent becomes the program's directory, the
+// data module is created and both tables are opened. DataMo points to it
+// while this object lives.
+class CliData {
+public:
+    // Throws DataError when the database does not open.
+    explicit CliData(const std::string& dataDirectory);
+    ~CliData();
+    CliData(const CliData&) = delete;
+    CliData& operator=(const CliData&) = delete;
+
+    // Loads the hero into CurrentHero as hero selection does. Throws
+    // UsageError for a number without a row, DataError when the row does not
+    // load (the database message has been written to standard error).
+    void loadHero(std::int32_t heroSN);
+
+private:
+    std::unique_ptr<TDataMo> m_dataModule;
+};
+
+// Where the program built beside this tool keeps its data: app/Data beside
+// the tool's own directory.
+std::string DefaultDataDirectory();
