@@ -1,0 +1,231 @@
+#include "tools/sampledata/DataTreeChecker.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QString>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/DataError.h"
+#include "data/DataPaths.h"
+#include "data/Gbk.h"
+#include "data/SqlCipherDatabase.h"
+#include "tools/sampledata/GbkCheck.h"
+#include "tools/sampledata/SampleSource.h"
+#include "tools/sampledata/Schema.h"
+
+namespace {
+
+using SampleSchema::ColumnType;
+
+constexpr int kPlacesShownAtStart = 9;  // the first selection may pick any of places 1–9
+constexpr int kSkillsPerHero = 4;
+constexpr std::string_view kDataPrefix = "Data/";
+
+// What the picture checks need to know of one table.
+struct TableFacts {
+    std::set<int> offered;
+};
+
+class Checker {
+public:
+    Checker(const std::string& dataDirectory, const std::string& password)
+        : m_directory(dataDirectory), m_password(password) {}
+
+    std::vector<std::string> run() {
+        std::optional<SqlCipherDatabase> database = open();
+        if (!database) return m_findings;
+        const TableFacts heroes = checkTable(*database, SampleSchema::heroTable());
+        const TableFacts items = checkTable(*database, SampleSchema::itemTable());
+        checkHeroPictures(heroes);
+        checkItemPictures(items);
+        checkFixedPictures();
+        checkSkillTexts();
+        return m_findings;
+    }
+
+private:
+    void report(const std::string& finding) { m_findings.push_back(finding); }
+
+    std::string fullPath(const std::string& dataPath) const {
+        return m_directory + "/" + dataPath.substr(kDataPrefix.size());
+    }
+
+    std::optional<SqlCipherDatabase> open() {
+        const std::string path = fullPath(DataPaths::Database());
+        if (!QFileInfo::exists(QString::fromStdString(path))) {
+            report("hsdata.mdb: missing");
+            return std::nullopt;
+        }
+        try {
+            return std::optional<SqlCipherDatabase>(std::in_place, path, m_password);
+        } catch (const DataError& e) {
+            report(std::string("hsdata.mdb: cannot be opened: ") + e.what());
+            return std::nullopt;
+        }
+    }
+
+    TableFacts checkTable(SqlCipherDatabase& database, const SampleSchema::Table& table) {
+        TableFacts facts;
+        try {
+            SqlStatement rows = database.prepare("SELECT * FROM \"" + table.name + "\"");
+            // Column names match without regard to case, as the program reads them.
+            std::map<std::string, int> index;
+            for (int c = 0; c < rows.columnCount(); ++c)
+                index.emplace(QString::fromStdString(rows.columnName(c)).toLower().toStdString(), c);
+            const auto find = [&](const std::string& name) -> std::optional<int> {
+                const auto it = index.find(QString::fromStdString(name).toLower().toStdString());
+                return it == index.end() ? std::nullopt : std::optional<int>(it->second);
+            };
+            const std::optional<int> key = find(table.keyColumn);
+            if (!key) report(table.name + ": column " + table.keyColumn + " missing");
+            std::vector<std::pair<const SampleSchema::Column*, int>> present;
+            for (const SampleSchema::Column& column : table.columns) {
+                if (const std::optional<int> c = find(column.name))
+                    present.emplace_back(&column, *c);
+                else
+                    report(table.name + ": column " + column.name + " missing");
+            }
+            if (!key) return facts;
+
+            std::set<int> seen;
+            int rowNumber = 0;
+            while (rows.step()) {
+                ++rowNumber;
+                const std::optional<int> sn = serialNumber(rows, *key, table, rowNumber);
+                if (!sn) continue;
+                if (!seen.insert(*sn).second) {
+                    report(table.name + " " + std::to_string(*sn) + ": duplicate serial number");
+                    continue;  // the program only ever finds the first such row
+                }
+                for (const auto& [column, c] : present) {
+                    const bool ok = checkCell(rows, c, *column, table.name + " " + std::to_string(*sn));
+                    if (ok && column->name == table.availabilityColumn && rows.column(c).toBool())
+                        facts.offered.insert(*sn);
+                }
+            }
+            for (int sn = 1; sn <= table.rowCount; ++sn) {
+                if (!seen.contains(sn)) report(table.name + " " + std::to_string(sn) + ": row missing");
+            }
+        } catch (const DataError& e) {
+            report(table.name + ": cannot be read: " + e.what());
+        }
+        return facts;
+    }
+
+    std::optional<int> serialNumber(const SqlStatement& rows, int key, const SampleSchema::Table& table,
+                                    int rowNumber) {
+        const std::string where = table.name + " row " + std::to_string(rowNumber) + " " + table.keyColumn;
+        try {
+            const Variant value = rows.column(key);
+            if (value.isNull()) {
+                report(where + ": Null");
+                return std::nullopt;
+            }
+            return value.toInt();
+        } catch (const DataError&) {
+            report(where + ": no integer serial number");
+            return std::nullopt;
+        }
+    }
+
+    // True when the cell converts to its column's read type.
+    bool checkCell(const SqlStatement& rows, int c, const SampleSchema::Column& column,
+                   const std::string& row) {
+        const std::string where = row + " " + column.name;
+        Variant value;
+        try {
+            value = rows.column(c);
+        } catch (const DataError&) {
+            report(where + ": binary value");
+            return false;
+        }
+        if (value.isNull()) {
+            report(where + ": Null");
+            return false;
+        }
+        try {
+            switch (column.type) {
+                case ColumnType::Integer: value.toInt(); break;
+                case ColumnType::Real: value.toReal(); break;
+                case ColumnType::Truth: value.toBool(); break;
+                case ColumnType::Text:
+                    if (const std::optional<std::string> bad = FirstNonGbkCharacter(value.toText())) {
+                        report(where + ": no GBK form for " + *bad);
+                        return false;
+                    }
+                    break;
+            }
+        } catch (const DataError&) {
+            const std::string shown = value.kind() == Variant::Kind::Text ? "'" + value.toText() + "'"
+                                                                          : value.toText();
+            report(where + ": " + shown + " does not convert to " +
+                   (column.type == ColumnType::Integer ? "an " : "a ") +
+                   SampleSchema::typeName(column.type));
+            return false;
+        }
+        return true;
+    }
+
+    // Reads the picture with the decoder its extension names, as the program does.
+    void checkPicture(const std::string& dataPath) {
+        const std::string shown = dataPath.substr(kDataPrefix.size());
+        const QString path = QString::fromStdString(fullPath(dataPath));
+        if (!QFileInfo(path).isFile()) {
+            report(shown + ": missing");
+            return;
+        }
+        QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        if (reader.read().isNull())
+            report(shown + ": cannot be decoded (" + reader.errorString().toStdString() + ")");
+    }
+
+    void checkHeroPictures(const TableFacts& heroes) {
+        const SampleSchema::Table& table = SampleSchema::heroTable();
+        for (int sn = 1; sn <= table.rowCount; ++sn) {
+            const int place = (sn - 1) % table.rowsPerFile + 1;
+            if (place > kPlacesShownAtStart && !heroes.offered.contains(sn)) continue;
+            checkPicture(DataPaths::HeroPortrait(sn));
+            for (int k = 1; k <= kSkillsPerHero; ++k) checkPicture(DataPaths::HeroSkillIcon(sn, k));
+            checkPicture(DataPaths::HeroFigure(sn));
+        }
+    }
+
+    void checkItemPictures(const TableFacts& items) {
+        for (const int sn : items.offered) {
+            if (sn >= 1 && sn <= SampleSchema::itemTable().rowCount) checkPicture(DataPaths::ItemPicture(sn));
+        }
+    }
+
+    void checkFixedPictures() {
+        for (int quality = 1; quality <= 3; ++quality) checkPicture(DataPaths::AttributeIcon(quality));
+        for (const char* name : {"4.jpg", "5.jpg", "my.jpg"}) checkPicture(DataPaths::OtherPicture(name));
+    }
+
+    void checkSkillTexts() {
+        for (int n = 1; n <= kSkillListCount; ++n) {
+            const std::string dataPath = DataPaths::SkillListText(n);
+            const std::string shown = dataPath.substr(kDataPrefix.size());
+            QFile file(QString::fromStdString(fullPath(dataPath)));
+            if (!file.open(QIODevice::ReadOnly)) {
+                report(shown + ": missing");
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
+            if (!Gbk::decode(bytes.toStdString())) report(shown + ": not valid GBK");
+        }
+    }
+
+    std::string m_directory;
+    std::string m_password;
+    std::vector<std::string> m_findings;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckDataTree(const std::string& dataDirectory, const std::string& password) {
+    return Checker(dataDirectory, password).run();
+}
