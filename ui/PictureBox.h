@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture control: shows one image, stretched to the control's size
+// without keeping the aspect ratio, or at its own size with the control
+// sizing itself to it. Reports clicks.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, AutoSize, Natural };
+    PictureBox(QWidget* parent, Fit fit);
+
+    void setImage(const QImage& image);
+    const QImage& image() const { return m_image; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Fit m_fit;
+    QImage m_image;
+};

@@ -1,0 +1,11 @@
+#include "ui/RecordingPlatformService.h"
+
+#include "ui/ApplicationTitle.h"
+
+void RecordingPlatformService::showMessage(const std::string& text) {
+    m_messages.push_back({"message", text, ApplicationTitle()});
+}
+
+void RecordingPlatformService::reportError(const std::string& text) {
+    m_messages.push_back({"error", text, ApplicationTitle()});
+}
