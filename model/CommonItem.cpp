@@ -56,17 +56,38 @@ bool holds(std::int32_t sn) {
     return false;
 }
 
-// Variant addition of the column to the field, then the field's conversion.
-// A Null cell makes the sum Null, which fails the conversion.
+// Variant addition of the column to the field, then the field's conversion:
+// an integer field takes the sum to the nearest integer, a single field
+// rounds the double sum. Numbers are added here directly, without building
+// temporary values, since every click sums some sixty cells; anything else
+// (a Null, which fails, or a text) takes the variant's own addition.
 void addInteger(std::int32_t& field, const DataSet& items, const ColumnName& column) {
-    const Variant sum = Variant::integer(field) + items.FieldValue(column);
-    field = IntegerRange::nearestEven(sum.toReal());
+    const Variant& cell = items.FieldValue(column);
+    switch (cell.kind()) {
+        case Variant::Kind::Integer:
+        case Variant::Kind::Boolean: {
+            std::int64_t sum = 0;
+            if (__builtin_add_overflow(std::int64_t{field}, cell.toInt64(), &sum)) {
+                sum = cell.toInt64() < 0 ? IntegerRange::kMin : IntegerRange::kMax;
+            }
+            field = IntegerRange::saturate(sum);
+            return;
+        }
+        case Variant::Kind::Real:
+            field = IntegerRange::nearestEven(field + cell.toReal());
+            return;
+        default:
+            field = IntegerRange::nearestEven((Variant::integer(field) + cell).toReal());
+    }
 }
 
-// The sum is formed in double precision and rounded to single.
 void addSingle(float& field, const DataSet& items, const ColumnName& column) {
-    const Variant sum = Variant::real(field) + items.FieldValue(column);
-    field = static_cast<float>(sum.toReal());
+    const Variant& cell = items.FieldValue(column);
+    const Variant::Kind kind = cell.kind();
+    const bool number = kind == Variant::Kind::Integer || kind == Variant::Kind::Real ||
+                        kind == Variant::Kind::Boolean;
+    const double sum = number ? field + cell.toReal() : (Variant::real(field) + cell).toReal();
+    field = static_cast<float>(sum);
 }
 
 void reportDatabaseError() { FailWithMessage(Messages::kDatabaseModelError); }

@@ -31,9 +31,11 @@ inline std::int32_t saturateIntegral(long double integral) {
 // Nearest integer, an exact half to the even neighbour, of the value as held
 // (extended, double or single: the caller's type decides).
 inline std::int32_t nearestEven(long double value) {
-    // nearbyint rounds in the current mode, which the program never changes
-    // from round-to-nearest-even.
-    return saturateIntegral(std::nearbyint(value));
+    // rint rounds in the current mode, which the program never changes from
+    // round-to-nearest-even. (nearbyint gives the same values but saves and
+    // restores the floating-point environment, which costs more than the
+    // whole rest of a statistics step.)
+    return saturateIntegral(std::rint(value));
 }
 
 // Truncation toward zero.
