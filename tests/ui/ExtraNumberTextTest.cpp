@@ -1,0 +1,60 @@
+#include "model/ExtraNumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    std::optional<std::int32_t> value;  // none: no number, the input resets to "0"
+};
+
+const NumberCase kCases[] = {
+    {"12.5", 12},  // an exact half goes to the even neighbour
+    {"13.5", 14},
+    {"0.4", 0},
+    {"-2.5", -2},
+    {" 7 ", 7},    // blanks on both sides
+    {"+3", 3},
+    {"1e3", 1000},
+    {"2.5E1", 25},
+    {"125e-1", 12},
+    {".5", 0},     // no digits before the separator
+    {"5.", 5},     // none after it
+    {"1e-99999", 0},  // below the extended range: nothing left of it
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483648LL},
+    {"2147483647.5", std::nullopt},  // its nearest integer is 2147483648
+    {"2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
+    {"12345678901234567890", std::nullopt},
+    {"1e99999", std::nullopt},  // beyond the extended range
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"-", std::nullopt},
+    {".", std::nullopt},
+    {"abc", std::nullopt},
+    {"12a", std::nullopt},
+    {"1e", std::nullopt},
+    {"1e+", std::nullopt},
+    {"1.2.3", std::nullopt},
+    {"1,5", std::nullopt},  // the separator is '.'
+    {"- 5", std::nullopt},
+    {"0x10", std::nullopt},
+    {"inf", std::nullopt},
+    {"nan", std::nullopt},
+    {"\t7", std::nullopt},
+    {"７", std::nullopt},  // a full-width digit
+};
+
+TEST(ExtraNumberText, ReadsNumbersAndRejectsEverythingElse) {
+    for (const NumberCase& c : kCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(ReadExtraNumber(c.text), c.value);
+    }
+}
+
+}  // namespace
