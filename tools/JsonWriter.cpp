@@ -64,6 +64,16 @@ void JsonWriter::text(std::string_view value) {
     quoted(value);
 }
 
+void JsonWriter::boolean(bool value) {
+    beforeValue();
+    m_out += value ? "true" : "false";
+}
+
+void JsonWriter::null() {
+    beforeValue();
+    m_out += "null";
+}
+
 void JsonWriter::quoted(std::string_view s) {
     m_out += '"';
     for (char c : s) {

@@ -19,6 +19,8 @@ public:
     void integer(std::int64_t value);
     void real(double value, int significantDigits);
     void text(std::string_view value);
+    void boolean(bool value);
+    void null();
 
     const std::string& result() const { return m_out; }
 

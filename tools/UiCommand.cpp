@@ -1,8 +1,68 @@
+// vexlo-cli ui: the real start-up and window without a screen, driven by
+// steps, with the state written as JSON and the main window as a picture.
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
+#include "data/ProgramLocation.h"
+#include "tools/CliArguments.h"
 #include "tools/Commands.h"
+#include "tools/UiDump.h"
+#include "ui/DisplayText.h"
+#include "ui/HeadlessDriver.h"
 
-int RunUi(const Arguments&) {
-    std::fputs("vexlo-cli: this command is not built yet\n", stderr);
-    return 2;
+namespace {
+
+// The program file the window believes it is: the program's directory is
+// all that matters.
+constexpr const char* kProgramFileName = "vexlo-sim";
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content << '\n';
+    if (!out) throw UsageError("cannot write " + path);
 }
+
+int driveUi(const Arguments& args) {
+    ArgumentReader reader(args);
+    const std::optional<std::string> appDir = reader.option("--app-dir");
+    const std::optional<std::string> seed = reader.option("--seed");
+    const std::optional<std::string> dump = reader.option("--dump");
+    const std::optional<std::string> screenshot = reader.option("--screenshot");
+    const std::vector<std::string> steps = reader.finish();
+
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "vexlo-cli";
+    static char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
+    // Without --app-dir: build/app, beside build/tools where this tool lies.
+    const QString directory = appDir ? ToQString(*appDir)
+                                     : QCoreApplication::applicationDirPath() + "/../app";
+    SetProgramFilePath(ToStd(QDir(directory).absoluteFilePath(kProgramFileName)));
+
+    std::optional<std::uint64_t> fixedSeed;
+    if (seed) fixedSeed = static_cast<std::uint32_t>(ParseInt32(*seed, "the seed"));
+
+    HeadlessDriver driver(fixedSeed);
+    for (const std::string& step : steps) {
+        try {
+            driver.step(step);
+        } catch (const std::invalid_argument& bad) {
+            throw UsageError(bad.what());
+        }
+    }
+    if (dump) writeFile(*dump, UiDump(driver));
+    if (screenshot && !driver.form1().grab().save(ToQString(*screenshot), "PNG"))
+        throw UsageError("cannot write " + *screenshot);
+    return 0;
+}
+
+}  // namespace
+
+int RunUi(const Arguments& args) { return RunReportingFailures("ui", driveUi, args); }

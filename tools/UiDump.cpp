@@ -1,0 +1,123 @@
+#include "tools/UiDump.h"
+
+#include <QWidget>
+#include <cstdio>
+
+#include "model/CommonItem.h"
+#include "model/RecordFields.h"
+#include "tools/JsonWriter.h"
+#include "tools/RecordText.h"
+#include "ui/ControlKindName.h"
+#include "ui/ControlOps.h"
+#include "ui/HeadlessDriver.h"
+#include "ui/HintFilter.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+std::string Hex(Rgb c) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+void WriteControl(JsonWriter& json, const Control& c) {
+    json.beginObject();
+    json.key("kind");
+    json.text(KindName(c.kind));
+    const bool holdsText = c.kind == ControlKind::Edit || c.kind == ControlKind::Memo;
+    json.key(holdsText ? "text" : "caption");
+    json.text(CaptionOf(c));
+    json.key("hint");
+    json.text(c.hint);
+    json.key("showHint");
+    json.boolean(ShowsHint(c));
+    json.key("visible");
+    // A tab sheet counts as shown whichever tab is in front.
+    json.boolean(c.kind == ControlKind::TabSheet || !c.widget->isHidden());
+    json.key("enabled");
+    json.boolean(c.widget->isEnabled());
+    json.key("color");
+    json.text(Hex(ColorOf(c)));
+    const QRect g = c.widget->geometry();
+    json.key("geometry");
+    json.beginObject();
+    json.key("x");
+    json.integer(g.x());
+    json.key("y");
+    json.integer(g.y());
+    json.key("width");
+    json.integer(g.width());
+    json.key("height");
+    json.integer(g.height());
+    json.endObject();
+    json.key("picture");
+    if (c.picture.empty()) json.null();
+    else json.text(c.picture);
+    json.endObject();
+}
+
+void WriteTexts(JsonWriter& json, const std::vector<std::string>& texts) {
+    json.beginArray();
+    for (const std::string& text : texts) json.text(text);
+    json.endArray();
+}
+
+}  // namespace
+
+std::string UiDump(HeadlessDriver& driver) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("controls");
+    json.beginObject();
+    for (const Control& c : driver.form1().controls().all()) {
+        json.key(c.name);
+        WriteControl(json, c);
+    }
+    for (const Control& c : driver.form2().controls().all()) {
+        json.key(c.kind == ControlKind::Form ? c.name : kForm2Prefix + c.name);
+        WriteControl(json, c);
+    }
+    json.endObject();
+    json.key("statusPanels");
+    WriteTexts(json, {driver.form1().statusText(0), driver.form1().statusText(1)});
+
+    json.key("CurrentHero");
+    json.beginObject();
+    WriteFields(json, CurrentHero, kHeroFields);
+    json.endObject();
+    json.key("ItemTotals");
+    json.beginObject();
+    WriteFields(json, ItemTotals, kItemFields);
+    json.endObject();
+    json.key("Inventory");
+    json.beginArray();
+    for (std::int32_t sn : Inventory) json.integer(sn);
+    json.endArray();
+    json.key("CurrentPub");
+    json.integer(CurrentPub);
+    json.key("CurrentShop");
+    json.integer(CurrentShop);
+
+    json.key("messages");
+    json.beginArray();
+    for (const auto& m : driver.platform().messages()) {
+        json.beginObject();
+        json.key("kind");
+        json.text(m.kind);
+        json.key("text");
+        json.text(m.text);
+        json.key("title");
+        json.text(m.title);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("terminateRequested");
+    json.boolean(driver.platform().terminateRequested());
+    json.key("openedUrls");
+    WriteTexts(json, driver.platform().openedUrls());
+    json.key("filesWritten");
+    WriteTexts(json, driver.filesWritten());
+    json.endObject();
+    return json.result();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+class HeadlessDriver;
+
+// The state of a headless run as one JSON object: every control of both
+// windows, the hero and item records, the inventory, the tavern and shop
+// shown, the boxes and reports in order, the quit request, the pages opened
+// and the files written.
+std::string UiDump(HeadlessDriver& driver);
