@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,18 +14,27 @@ public:
     constexpr std::string_view name() const { return m_name; }
     constexpr std::uint64_t key() const { return m_key; }
 
+    // Equal with ASCII letters folded: how names of columns (and the truth
+    // words of texts) compare.
+    static constexpr bool equalFolded(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (fold(a[i]) != fold(b[i])) return false;
+        return true;
+    }
+
     // FNV-1a over the ASCII-lower-cased bytes.
     static constexpr std::uint64_t hashFolded(std::string_view s) {
         std::uint64_t h = 1469598103934665603ull;
         for (char c : s) {
-            unsigned char u = static_cast<unsigned char>(c);
-            if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u - 'A' + 'a');
-            h = (h ^ u) * 1099511628211ull;
+            h = (h ^ static_cast<unsigned char>(fold(c))) * 1099511628211ull;
         }
         return h;
     }
 
 private:
+    static constexpr char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
     std::string_view m_name;
     std::uint64_t m_key;
 };

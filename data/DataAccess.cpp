@@ -1,6 +1,5 @@
 #include "data/DataAccess.h"
 
-#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -17,15 +16,6 @@ TDataMo* DataMo = nullptr;
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 // "Table.Column" texts for the values' failure messages. Interned for the
 // whole run, because a value copied out of a data set may outlive it.
 const char* InternOrigin(const std::string& origin)
@@ -34,17 +24,6 @@ const char* InternOrigin(const std::string& origin)
     static std::set<std::string> origins;
     std::lock_guard lock(mutex);
     return origins.insert(origin).first->c_str();
-}
-
-std::string QuoteName(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
 }
 
 }  // namespace
@@ -57,7 +36,7 @@ class TableSnapshot {
 public:
     TableSnapshot(SqlCipherDatabase& database, const std::string& table)
     {
-        SqlStatement select = database.prepare("SELECT * FROM " + QuoteName(table) + " ORDER BY rowid");
+        SqlStatement select = database.prepare("SELECT * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
         for (int c = 0; c < select.columnCount(); ++c)
             m_columns.push_back(select.columnName(c));
         std::vector<const char*> origins;
@@ -80,7 +59,7 @@ public:
             if (column < 0)
                 return -1;
             if (m_columnKeys[static_cast<std::size_t>(column)] == key &&
-                SameName(m_columns[static_cast<std::size_t>(column)], name))
+                ColumnName::equalFolded(m_columns[static_cast<std::size_t>(column)], name))
                 return column;
         }
     }

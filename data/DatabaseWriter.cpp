@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string QuoteName(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 // The declared type of a column. A column whose values are all of one kind
 // gets that type, which then leaves every value as written; a mixed or
 // all-Null column gets no type, so that SQLite converts nothing (a declared
@@ -54,15 +43,15 @@ void WriteTable(SqlCipherDatabase& database, const TableContent& table)
 {
     if (table.columns.empty())
         throw DataError("表 " + table.name + " 没有列");
-    std::string create = "CREATE TABLE " + QuoteName(table.name) + " (";
-    std::string insert = "INSERT INTO " + QuoteName(table.name) + " VALUES (";
+    std::string create = "CREATE TABLE " + QuoteIdentifier(table.name) + " (";
+    std::string insert = "INSERT INTO " + QuoteIdentifier(table.name) + " VALUES (";
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         for (const auto& row : table.rows)
             if (row.size() != table.columns.size())
                 throw DataError("表 " + table.name + " 的一行有 " + std::to_string(row.size()) +
                                 " 个值，应为 " + std::to_string(table.columns.size()) + " 个");
         const std::string type = DeclaredType(table, c);
-        create += (c ? ", " : "") + QuoteName(table.columns[c]) + (type.empty() ? "" : " " + type);
+        create += (c ? ", " : "") + QuoteIdentifier(table.columns[c]) + (type.empty() ? "" : " " + type);
         insert += c ? ", ?" : "?";
     }
     database.execute(create + ")");

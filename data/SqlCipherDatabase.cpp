@@ -43,6 +43,17 @@ std::string CheckPages(sqlite3* handle, bool needTables)
 
 }  // namespace
 
+std::string QuoteIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 SqlCipherDatabase::SqlCipherDatabase(const std::string& path, const std::string& password,
                                      Mode mode)
     : m_path(path)

@@ -22,6 +22,10 @@ inline constexpr int kKeyDerivationRounds = 4000;
 
 class SqlStatement;
 
+// A table or column name as an SQL identifier: in double quotes, inner ones
+// doubled.
+std::string QuoteIdentifier(const std::string& name);
+
 class SqlCipherDatabase {
 public:
     enum class Mode {
@@ -44,6 +48,10 @@ public:
 
 private:
     friend class SqlStatement;
+
+// A table or column name as an SQL identifier: in double quotes, inner ones
+// doubled.
+std::string QuoteIdentifier(const std::string& name);
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string m_path;

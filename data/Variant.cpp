@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/ColumnName.h"
 #include "data/DataError.h"
 
 namespace {
@@ -38,18 +39,6 @@ std::optional<std::variant<std::int64_t, double>> ParseNumber(std::string_view t
     if (realError == std::errc() && realEnd == end && std::isfinite(real))
         return real;
     return std::nullopt;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 // Nearest-even rounding into the 64-bit range; nullopt when out of range or
@@ -183,9 +172,9 @@ bool Variant::toBool() const
         return std::get<double>(m_value) != 0;
     case Kind::Text: {
         const std::string_view text = TrimBlanks(std::get<std::string>(m_value));
-        if (EqualsIgnoringCase(text, "true"))
+        if (ColumnName::equalFolded(text, "true"))
             return true;
-        if (EqualsIgnoringCase(text, "false"))
+        if (ColumnName::equalFolded(text, "false"))
             return false;
         if (auto number = ParseNumber(text))
             return std::visit([](auto v) { return v != 0; }, *number);
