@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <string>
+#include <vector>
+
+#include "model/CommonHero.h"
+#include "model/ControlSurface.h"
+
+// The text of a hero information file, one entry per file line: a banner
+// with the map version and the time of the export, the detail tab's figures
+// and the four skills. The captions come from the window (Label2 and the
+// detail tab, as the last selection wrote them), everything else from the
+// hero. A value holding line breaks (CR LF, CR or LF) spreads over several
+// entries, so there are 42 only when no value holds one.
+std::vector<std::string> HeroExportLines(const CHero& hero, const ControlSurface& window,
+                                         const QDateTime& now);
+
+// The date of `now` in the system locale's short date format, followed by a
+// blank and the time in its long time format unless the time is exactly
+// midnight.
+std::string ExportTimestamp(const QDateTime& now);
