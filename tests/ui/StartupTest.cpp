@@ -1,0 +1,147 @@
+// Start-up: the order of its steps, its messages and what each failure
+// leaves on the window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DataPaths.h"
+#include "data/Gbk.h"
+#include "data/Settings.h"
+#include "model/CommonSub.h"
+#include "model/Messages.h"
+#include "tests/ui/HandlerWorld.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+const char* const kNotice = "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
+
+std::string StartupDatabaseMessage() {
+    return Messages::kStartupDatabaseErrorPrefix + CurrentSettings().downloadUrl;
+}
+
+class StartupTest : public HandlerTest {
+protected:
+    std::string picture(const char* name) { return control(name).picture; }
+    std::string other(const char* file) { return tree.path(DataPaths::OtherPicture(file)); }
+    void writeConfig(const std::string& utf8) {
+        tree.writeFile(DataPaths::ConfigIni(), Gbk::encode(utf8).value());
+    }
+};
+
+TEST_F(StartupTest, CleanStartLoadsTheFixedPicturesAndSetsAppPath) {
+    start();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(terminateRequested());
+    EXPECT_EQ(AppPath, tree.directory());
+    EXPECT_EQ(picture("imgGongjili"), other("5.jpg"));
+    EXPECT_EQ(picture("imgHujia"), other("4.jpg"));
+    EXPECT_EQ(picture("imgMyFace"), other("my.jpg"));
+    EXPECT_EQ(driver->form1().statusText(0), "");
+    EXPECT_TRUE(driver->form2().isHidden());
+}
+
+TEST_F(StartupTest, MissingHeroTableShowsTwoMessagesAndTerminates) {
+    withHeroTable = false;
+    start();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].kind, "message");
+    EXPECT_EQ(messages()[0].text, StartupDatabaseMessage());
+    EXPECT_EQ(messages()[0].title, kApplicationTitle);
+    EXPECT_EQ(messages()[1].kind, "message");
+    EXPECT_EQ(messages()[1].text, Messages::kFirstSelectionError);
+    EXPECT_TRUE(terminateRequested());
+    // Start-up went on after the failures: the pictures of block D loaded.
+    EXPECT_EQ(picture("imgMyFace"), other("my.jpg"));
+}
+
+TEST_F(StartupTest, MissingDatabaseReportsTheOpenFailureFirst) {
+    // No database at all: nothing is written into the tree.
+    driver = std::make_unique<HeadlessDriver>(1);
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[0].kind, "error");
+    EXPECT_FALSE(messages()[0].text.empty());
+    EXPECT_EQ(messages()[1].text, StartupDatabaseMessage());
+    EXPECT_EQ(messages()[2].text, Messages::kFirstSelectionError);
+    EXPECT_TRUE(terminateRequested());
+    EXPECT_EQ(driver->form1().statusText(0), kNotice);
+}
+
+TEST_F(StartupTest, FixedPicturesStopAtTheFirstFailure) {
+    const struct {
+        const char* name;
+        const char* missing;
+        const char* broken;
+        bool attackLoaded, armourLoaded, authorLoaded;
+    } rows[] = {
+        {"damage icon missing", "5.jpg", nullptr, false, false, false},
+        {"armour icon damaged", nullptr, "4.jpg", true, false, false},
+        {"author picture missing", "my.jpg", nullptr, true, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        missingFiles.clear();
+        brokenFiles.clear();
+        if (row.missing) {
+            missingFiles.insert(DataPaths::OtherPicture(row.missing));
+            std::filesystem::remove(other(row.missing));  // written by an earlier row
+        }
+        if (row.broken) brokenFiles[DataPaths::OtherPicture(row.broken)] = "no picture here";
+        start();
+        EXPECT_EQ(driver->form1().statusText(0), kNotice);
+        EXPECT_EQ(!picture("imgGongjili").empty(), row.attackLoaded);
+        EXPECT_EQ(!picture("imgHujia").empty(), row.armourLoaded);
+        EXPECT_EQ(!picture("imgMyFace").empty(), row.authorLoaded);
+        EXPECT_TRUE(messages().empty());
+        TearDown();
+    }
+}
+
+struct ConfigCase {
+    const char* name;
+    const char* file;  // nullptr: no Config.ini
+    const char* title;
+    const char* version;
+    const char* panel0;
+    const char* shop12;
+};
+
+const ConfigCase kConfigCases[] = {
+    {"no file", nullptr, "VEXLO模拟器 V1.2", "Vexlo 6.68c", "", "[开心超市]"},
+    {"names in other case", "[myCONFIG]\r\nTITLE=我的模拟器\r\nvexloversion=Vexlo 7.00\r\n",
+     "我的模拟器", "Vexlo 7.00", "", "[开心超市]"},
+    {"empty and blank values", "[MyConfig]\r\nTitle=\r\nVexloVersion=   \r\nShop12Name=\r\n",
+     "VEXLO模拟器 V1.2", "Vexlo 6.68c", "", "[开心超市]"},
+    {"quoted value with blanks", "[MyConfig]\r\nShop12Name =  \" 好运超市 \"  \r\n",
+     "VEXLO模拟器 V1.2", "Vexlo 6.68c", "", " 好运超市 "},
+    {"keys outside the section", "[Other]\r\nTitle=别处\r\n[MyConfig]\r\nStatusBar1=状态\r\n",
+     "VEXLO模拟器 V1.2", "Vexlo 6.68c", "状态", "[开心超市]"},
+};
+
+TEST_F(StartupTest, ConfigIniReplacesOnlyTheKeysItSets) {
+    for (const ConfigCase& row : kConfigCases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        if (row.file) writeConfig(row.file);
+        start();
+        EXPECT_EQ(caption("Form1"), row.title);
+        EXPECT_EQ(caption("Label2"), row.version);
+        EXPECT_EQ(driver->form1().statusText(0), row.panel0);
+        EXPECT_EQ(driver->form1().statusText(1), "Quenvik 制作  远星论坛首发");
+        EXPECT_EQ(caption("bbtnShop12"), row.shop12);
+        TearDown();
+    }
+}
+
+TEST_F(StartupTest, MissingPictureNoticeOverwritesTheConfiguredStatusText) {
+    writeConfig("[MyConfig]\r\nStatusBar1=欢迎\r\nStatusBar2=论坛\r\n");
+    missingFiles.insert(DataPaths::OtherPicture("my.jpg"));
+    start();
+    EXPECT_EQ(driver->form1().statusText(0), kNotice);
+    EXPECT_EQ(driver->form1().statusText(1), "论坛");
+}
+
+}  // namespace
