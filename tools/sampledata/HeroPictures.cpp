@@ -48,6 +48,38 @@ QColor skillHue(int skill) {
     return hues[(skill - 1) % 4];
 }
 
+// Headgear on the figure's silhouette tells the primary attribute at a
+// glance: horns for strength, a hood for agility, a pointed hat for
+// intelligence.
+QPainterPath headgear(int quality) {
+    QPainterPath path;
+    switch (quality) {
+        case 1:
+            path.moveTo(50, 30);
+            path.quadTo(40, 24, 41, 13);
+            path.quadTo(47, 22, 55, 26);
+            path.moveTo(70, 30);
+            path.quadTo(80, 24, 79, 13);
+            path.quadTo(73, 22, 65, 26);
+            break;
+        case 2:
+            path.moveTo(44, 44);
+            path.quadTo(45, 26, 60, 16);
+            path.quadTo(75, 26, 76, 44);
+            path.closeSubpath();
+            break;
+        case 3:
+            path.addEllipse(QPointF(60, 28), 22, 4.5);
+            path.moveTo(45, 28);
+            path.quadTo(57, 20, 68, 11);
+            path.lineTo(75, 28);
+            path.closeSubpath();
+            break;
+        default: break;
+    }
+    return path;
+}
+
 }  // namespace
 
 QImage HeroPortrait(const HeroLook& hero) {
@@ -152,6 +184,7 @@ QImage HeroFigure(const HeroLook& hero) {
     body.cubicTo(76, 58, 88, 70, 90, 96);
     body.closeSubpath();
     p.drawPath(body);
+    p.drawPath(headgear(hero.offered ? hero.quality : 0));
     p.restore();
 
     // Name ribbon.
