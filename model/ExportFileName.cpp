@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
 
 bool isForbidden(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte <= kLastControl || byte == kDelete || kForbiddenCharacters.find(c) != std::string_view::npos;
+    return byte <= kLastControl || byte == kDelete ||
+           kForbiddenCharacters.find(c) != std::string_view::npos;
 }
 
 std::string upper(std::string_view text) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::function<void(const std::string&)> g_observer;
-
-QString toQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString toQString(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // The whole file in GBK; nullopt when some character has no GBK form, so
 // that nothing is written rather than a substitute character.
@@ -44,11 +44,5 @@ bool SaveExportFile(const std::string& appPath, const std::string& heroName,
     // the temporary file. The flush is checked here because the commit does
     // not see a failure of the buffer it flushes itself.
     if (file.write(bytes->data(), size) != size || !file.flush()) file.cancelWriting();
-    if (!file.commit()) return false;
-    if (g_observer) g_observer(path);
-    return true;
-}
-
-void SetExportFileObserver(std::function<void(const std::string& path)> observer) {
-    g_observer = std::move(observer);
+    return file.commit();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,3 @@ void CreateExportDirectory(const std::string& appPath);
 // false and an older file of that name is left exactly as it was.
 bool SaveExportFile(const std::string& appPath, const std::string& heroName,
                     const std::vector<std::string>& lines);
-
-// Told the full path of every export file written; the headless driver
-// lists them. An empty function (the default) tells no one.
-void SetExportFileObserver(std::function<void(const std::string& path)> observer);

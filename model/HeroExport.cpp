@@ -17,7 +17,9 @@ void appendValue(std::vector<std::string>& lines, const std::string& value) {
     for (std::string& line : SplitTextLines(value + "\r\n")) lines.push_back(std::move(line));
 }
 
-std::string tabs(int count) { return std::string(static_cast<std::size_t>(count), '\t'); }
+std::string tabs(int count) {
+    return std::string(static_cast<std::size_t>(count), '\t');
+}
 
 // One row of the detail tab as the file shows it: the fixed texts between
 // the captions of its three columns.
@@ -33,7 +35,8 @@ struct DetailRow {
 };
 
 constexpr DetailRow kDetailRows[] = {
-    {"初始攻击力: ", "stxtAtak2", 2, "|初始护甲:", "stxtArmr01", 4, "|攻击前/后摇:", "stxtAtakAnim"},
+    {"初始攻击力: ", "stxtAtak2", 2, "|初始护甲:", "stxtArmr01", 4,
+     "|攻击前/后摇:", "stxtAtakAnim"},
     {"力量:", "stxtStre2", 4, "|移动速度:", "stxtMoveSped", 4, "|施法前/后摇摆:", "stxtCastAnim"},
     {"敏捷:", "stxtAgil2", 4, "|射程:", "stxtAtakRnge2", 6, "|白天/夜间视野:", "stxtsigh"},
     {"智力:", "stxtInte2", 4, "|基础攻击间隔:", "stxtAtakTime0", 1, "|射速:", "stxtMislSped"},

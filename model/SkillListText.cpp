@@ -8,7 +8,8 @@
 
 std::optional<std::vector<std::string>> ReadSkillListText(const std::string& programDirectory,
                                                           int n) {
-    QFile file(QString::fromStdString(DataPaths::Join(programDirectory, DataPaths::SkillListText(n))));
+    QFile file(
+        QString::fromStdString(DataPaths::Join(programDirectory, DataPaths::SkillListText(n))));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;

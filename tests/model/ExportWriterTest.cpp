@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <QDirIterator>
@@ -30,16 +29,17 @@ std::vector<std::string> filesBelow(const std::string& directory) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        files.push_back(it.filePath().mid(static_cast<qsizetype>(directory.size()) + 1).toStdString());
+        files.push_back(
+            it.filePath().mid(static_cast<qsizetype>(directory.size()) + 1).toStdString());
     }
     return files;
 }
 
 class ExportWriter : public ::testing::Test {
 protected:
-    void TearDown() override { SetExportFileObserver({}); }
-
-    std::string exportFile(const std::string& name) const { return app.file("信息保存/" + name + ".txt"); }
+    std::string exportFile(const std::string& name) const {
+        return app.file("信息保存/" + name + ".txt");
+    }
 
     // A first export to be kept by a failing second one.
     void writeOldFile() {
@@ -52,13 +52,10 @@ protected:
     std::string oldBytes;
 };
 
-TEST_F(ExportWriter, MissingDirectoryIsMadeAndTheObserverToldThePath) {
-    std::vector<std::string> written;
-    SetExportFileObserver([&written](const std::string& path) { written.push_back(path); });
+TEST_F(ExportWriter, MissingDirectoryIsMade) {
     CreateExportDirectory(app.path());
     ASSERT_TRUE(SaveExportFile(app.path(), "雪狼", {"一", "", "二"}));
     EXPECT_EQ(readBytes(exportFile("雪狼")), *Gbk::encode("一\r\n\r\n二\r\n"));
-    EXPECT_EQ(written, std::vector<std::string>{exportFile("雪狼")});
 }
 
 TEST_F(ExportWriter, SecondSaveReplacesTheFirstWhole) {
@@ -114,16 +111,18 @@ TEST_F(ExportWriter, TextWithoutGbkFormFailsInsteadOfWritingSubstitutes) {
 
 TEST(ExportFileName, NamesThatAreNotPlainFileNamesAreRefused) {
     const char* const refused[] = {
-        "", ".", "..", "....", "../雪狼", "雪/狼", "雪\\狼", "C:雪狼", "雪:狼", "<", ">", "\"",
-        "|", "?", "雪狼?", "*", "雪\t狼", "雪\r\n狼", "\x7F", "CON", "con", "Prn.txt", "AUX",
-        "nul.tar.gz", "NUL .txt", "COM1", "com9.log", "LPT1", "lpt9", "雪狼\xF0\x9F\x98\x80",
+        "",         ".",      "..",       "....",    "../雪狼", "雪/狼",
+        "雪\\狼",   "C:雪狼", "雪:狼",    "<",       ">",       "\"",
+        "|",        "?",      "雪狼?",    "*",       "雪\t狼",  "雪\r\n狼",
+        "\x7F",     "CON",    "con",      "Prn.txt", "AUX",     "nul.tar.gz",
+        "NUL .txt", "COM1",   "com9.log", "LPT1",    "lpt9",    "雪狼\xF0\x9F\x98\x80",
     };
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(IsExportFileName(name));
     }
-    const char* const accepted[] = {"雪狼", "Ice Wolf", ".雪狼", "雪.狼", "CONSOLE", "NULL",
-                                    "COM10", "LPT", "com0", "雪狼 "};
+    const char* const accepted[] = {"雪狼", "Ice Wolf", ".雪狼", "雪.狼", "CONSOLE",
+                                    "NULL", "COM10",    "LPT",   "com0",  "雪狼 "};
     for (const char* name : accepted) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(IsExportFileName(name));

@@ -60,10 +60,10 @@ protected:
             for (int f = 0; f < 7; ++f) *fields[k][f] = skills[k][f];
 
         window.captions = {
-            {"Label2", "Vexlo 6.68c"},   {"stxtAtak2", "21 - 27"},  {"stxtArmr01", "1.2"},
-            {"stxtAtakAnim", "0.4/0.5"}, {"stxtStre2", "18+1.6"},   {"stxtMoveSped", "295"},
-            {"stxtCastAnim", "0.3/0.6"}, {"stxtAgil2", "15+1.2"},   {"stxtAtakRnge2", "600"},
-            {"stxtsigh", "1800/800"},    {"stxtInte2", "24+3.0"},   {"stxtAtakTime0", "1.70"},
+            {"Label2", "Vexlo 6.68c"},   {"stxtAtak2", "21 - 27"}, {"stxtArmr01", "1.2"},
+            {"stxtAtakAnim", "0.4/0.5"}, {"stxtStre2", "18+1.6"},  {"stxtMoveSped", "295"},
+            {"stxtCastAnim", "0.3/0.6"}, {"stxtAgil2", "15+1.2"},  {"stxtAtakRnge2", "600"},
+            {"stxtsigh", "1800/800"},    {"stxtInte2", "24+3.0"},  {"stxtAtakTime0", "1.70"},
             {"stxtMislSped", "900"},
         };
     }
@@ -100,8 +100,8 @@ TEST_F(HeroExport, FileHoldsTheLinesInGbkWithCrLfAfterEveryLine) {
 
     TemporaryDirectory app;
     CreateExportDirectory(app.path());
-    ASSERT_TRUE(SaveExportFile(app.path(), hero.HeroName,
-                               HeroExportLines(hero, window, kAfternoon)));
+    ASSERT_TRUE(
+        SaveExportFile(app.path(), hero.HeroName, HeroExportLines(hero, window, kAfternoon)));
     const std::string bytes = readBytes(app.file("信息保存/霜语者.txt"));
     EXPECT_EQ(bytes, *expected);
     EXPECT_EQ(bytes.substr(bytes.size() - 10), *Gbk::encode("每秒80点\r\n"));

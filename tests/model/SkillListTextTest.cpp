@@ -34,8 +34,8 @@ TEST(SkillListText, EveryKindOfLineEndEndsALine) {
 TEST(SkillListText, MissingUnreadableOrNotGbkReadsNothing) {
     FixtureDataTree tree;
     tree.writeFile(DataPaths::SkillListText(2), "ok\r\n");
-    tree.writeFile(DataPaths::SkillListText(5), "\x81\r\n");   // a lead byte cut off by the break
-    tree.writeFile(DataPaths::SkillListText(6), "abc\x81");     // a lead byte at the end
+    tree.writeFile(DataPaths::SkillListText(5), "\x81\r\n");  // a lead byte cut off by the break
+    tree.writeFile(DataPaths::SkillListText(6), "abc\x81");   // a lead byte at the end
     tree.writeFile(DataPaths::SkillListText(7) + "/inside", "");  // 7.txt is a directory
     for (int n : {1, 5, 6, 7}) {
         SCOPED_TRACE(n);
