@@ -1,0 +1,70 @@
+// The skill list and the export driven through vexlo-cli ui over the sample
+// data, as a user would click them, read back from the dump.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include "data/DataPaths.h"
+#include "data/Gbk.h"
+#include "tests/support/TemporaryDirectory.h"
+
+namespace {
+
+QByteArray runCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(VEXLO_CLI), args);
+    process.waitForFinished(120000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+std::string fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+TEST(ExportThroughCli, Hero15SkillListAndExport) {
+    TemporaryDirectory app;
+    const QString dir = QString::fromStdString(app.path());
+    runCli({"build-data", "--out", dir + "/Data"});
+    const QString dump = dir + "/dump.json";
+    runCli({"ui", "--app-dir", dir, "--seed", "5", "--dump", dump, "click:bbtnPub2",
+            "click:imgHeroFace3", "click:bbtnInvoke", "click:Form2.Image7", "click:bbtnSave"});
+
+    const QJsonObject window =
+        QJsonDocument::fromJson(QByteArray::fromStdString(fileBytes(dump.toStdString()))).object();
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_TRUE(window["messages"].toArray().isEmpty());
+    const QJsonObject controls = window["controls"].toObject();
+    auto text = [&](const char* name, const char* key) {
+        return controls[name].toObject()[key].toString().toStdString();
+    };
+
+    // Image7 is tag 2: the skill list shows 2.txt, its final line break gone.
+    EXPECT_TRUE(controls["Form2"].toObject()["visible"].toBool());
+    std::string skill = *Gbk::decode(fileBytes(app.file(DataPaths::SkillListText(2))));
+    ASSERT_TRUE(skill.ends_with("\r\n"));
+    skill.resize(skill.size() - 2);
+    EXPECT_EQ(text("Form2.Memo1", "text"), skill);
+
+    // The export: one file, named after the hero, holding memoSave's text.
+    const std::string heroName =
+        window["CurrentHero"].toObject()["HeroName"].toString().toStdString();
+    const std::string exportFile = DataPaths::ExportFile(heroName);
+    EXPECT_EQ(window["filesWritten"].toArray(), QJsonArray{QString::fromStdString(exportFile)});
+    EXPECT_EQ(text("bbtnSave", "caption"), "文件已经保存在-\\信息保存");
+    EXPECT_FALSE(controls["bbtnSave"].toObject()["enabled"].toBool());
+    const std::string saved = fileBytes(app.file(exportFile));
+    EXPECT_EQ(saved, *Gbk::encode(text("memoSave", "text") + "\r\n"));
+    EXPECT_TRUE(saved.starts_with(
+        *Gbk::encode("----------K.V.R.Z----------\r\nVEXLO版本:Vexlo 6.68c\r\n")));
+}
+
+}  // namespace
