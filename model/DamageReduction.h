@@ -7,7 +7,7 @@
 //
 // The curve has a pole at armour −50/3: approaching it from above the figure
 // falls without bound, and beyond it the formula divides by zero or flips
-// sign (armour −20 would read as a 3000% reduction). Where the denominator is
+// sign (armour −20 would read as a 600% reduction). Where the denominator is
 // not positive the figure is therefore the lowest 32-bit integer, the value
 // the saturating conversion already gives just above the pole. This keeps
 // the figure non-increasing as armour falls, and every figure the formula
