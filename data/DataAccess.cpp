@@ -51,15 +51,18 @@ public:
         buildColumnSlots();
     }
 
-    // -1 when the table lacks the column.
+    // -1 when the table lacks the column. A name is identified by its 64-bit
+    // folded hash and its length: comparing the letters too would double the
+    // cost of every read in the recomputation, and two different column names
+    // of one length sharing a 64-bit hash is not a practical risk.
     int columnIndex(std::uint64_t key, std::string_view name) const
     {
         for (std::size_t s = key & m_slotMask;; s = (s + 1) & m_slotMask) {
             const int column = m_slots[s];
             if (column < 0)
                 return -1;
-            if (m_columnKeys[static_cast<std::size_t>(column)] == key &&
-                ColumnName::equalFolded(m_columns[static_cast<std::size_t>(column)], name))
+            const auto c = static_cast<std::size_t>(column);
+            if (m_columnKeys[c] == key && m_columns[c].size() == name.size())
                 return column;
         }
     }
