@@ -26,5 +26,6 @@ QFont MakeFont(const FontSpec& spec) {
     font.setFamilies(Families(spec.face));
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
+    if (spec.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
     return font;
 }

@@ -17,6 +17,9 @@ struct FontSpec {
     Face face = Face::Inherit;
     int pixelSize = 0;
     bool bold = false;
+    // Extra pixels between letters; negative to tighten a caption that must
+    // fit before a neighbouring control.
+    int letterSpacing = 0;
 };
 
 QFont MakeFont(const FontSpec& spec);

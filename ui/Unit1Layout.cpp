@@ -8,7 +8,9 @@ using K = ControlKind;
 using H = HintSwitch;
 using namespace Colors;
 
-constexpr FontSpec kHei20{Face::Hei, 20, false};
+// The title ends where the first tavern button begins (x = 168); our hei
+// face is a little wider than the classic one, so its letters stand closer.
+constexpr FontSpec kHei20{Face::Hei, 20, false, -1};
 constexpr FontSpec kNavy16{Face::MsSansSerif, 16, false};
 constexpr FontSpec kFangSong24Bold{Face::FangSong, 24, true};
 constexpr FontSpec kLevelFont{Face::MsSansSerif, 13, true};
