@@ -20,7 +20,8 @@ constexpr Command kCommands[] = {
      "          [--data DIR] [--json|--csv]   compute a hero's statistics"},
     {"ui", RunUi,
      "ui [--app-dir DIR] [--seed N] [STEP...] [--dump FILE.json] [--screenshot FILE.png]\n"
-     "          drive the window headless; STEP is click:NAME, set:NAME=TEXT, enter:NAME, leave:NAME"},
+     "          drive the window headless; STEP is click:NAME (a TabSheet name brings it\n"
+     "          to the front), set:NAME=TEXT, enter:NAME, leave:NAME"},
 };
 
 void printUsage(std::FILE* out) {

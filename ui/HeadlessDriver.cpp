@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <stdexcept>
 
 #include "data/ProgramLocation.h"
@@ -24,6 +25,15 @@ std::map<std::string, std::int64_t> ListFiles(const std::string& directory) {
             info.lastModified().toMSecsSinceEpoch() ^ info.size();
     }
     return files;
+}
+
+void SelectSheet(const Control& sheet) {
+    for (QWidget* w = sheet.widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+            pages->setCurrentWidget(sheet.widget);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -69,7 +79,11 @@ void HeadlessDriver::step(const std::string& step) {
             throw std::invalid_argument(input.name + " takes no typing");
         ApplyCaption(input, text);  // the input's change event fires from here
     } else if (action == "click") {
-        registry.fire(find(name), ControlEvent::Click);
+        Control& target = find(name);
+        if (target.kind == ControlKind::TabSheet)
+            SelectSheet(target);  // a click on a tab brings its sheet to the front
+        else
+            registry.fire(target, ControlEvent::Click);
     } else if (action == "enter") {
         registry.fire(find(name), ControlEvent::MouseMove);
     } else if (action == "leave") {
