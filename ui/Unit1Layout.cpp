@@ -277,13 +277,15 @@ std::vector<ControlSpec> Form1Layout() {
     AddPages(rows);
     AddStatistics(rows);
     AddShops(rows, 1, 11);
+    // Left-aligned like every static text: the mana box overlaps the right
+    // part of the hit-point box, so a centred four-digit figure would hide.
     rows.insert(rows.end(), {
         {.name = "stxtHPX", .kind = K::StaticText, .place = {32, 396, 67, 19}, .caption = kValue,
          .hint = "生命值", .showHint = H::On, .font = kHei15Bold, .color = kGreen,
-         .flags = kFixedSize | kCentred, .background = kButtonFace},
+         .flags = kFixedSize, .background = kButtonFace},
         {.name = "stxtMPX", .kind = K::StaticText, .place = {80, 396, 67, 19}, .caption = kValue,
          .hint = "魔法值", .showHint = H::On, .font = kHei15Bold, .color = kBlue,
-         .flags = kFixedSize | kCentred, .background = kInactiveBorder},
+         .flags = kFixedSize, .background = kInactiveBorder},
     });
     AddShops(rows, 12, 12);
     AddExtraRow(rows);
