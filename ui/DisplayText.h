@@ -2,12 +2,9 @@
 
 #include <QString>
 #include <string>
-#include <vector>
 
 // The system keeps "\r" as its line break in captions, hints and messages;
 // Qt breaks lines at "\n". These convert at the widget boundary only.
 QString DisplayText(const std::string& systemText);
 QString ToQString(const std::string& utf8);
 std::string ToStd(const QString& text);
-// Splits a text into lines the way a text box does: at CR LF, CR or LF.
-std::vector<std::string> SplitLines(const std::string& text);

@@ -165,22 +165,8 @@ TEST_F(WindowLayoutTest, ExtraRowHeadingTooltipShowsFiveLinesFor100Seconds) {
     QToolTip::hideText();
 }
 
-TEST_F(WindowLayoutTest, TextBoxLinesSplitAtEveryKindOfLineEnd) {
+TEST_F(WindowLayoutTest, TextBoxKeepsItsLinesAndEmptyOnes) {
     start();
-    const struct {
-        const char* text;
-        std::vector<std::string> lines;
-    } rows[] = {
-        {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc", {"a", "b", "c"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\n", {"a"}},
-        {"", {}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(SplitLines(row.text), row.lines);
-    }
     driver->form1().setLines("memoSkill21", {"一", "", "三"});
     EXPECT_EQ(caption("memoSkill21"), "一\r\n\r\n三");
 }
