@@ -1,5 +1,7 @@
 #include "tests/robustness/LoadSession.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -67,6 +69,11 @@ std::string LoadSession::step()
     };
     const auto pick = std::uniform_int_distribution<std::size_t>(0, std::size(kEvents) - 1)(m_random);
     (this->*kEvents[pick])();
+    // What the event loop does between two user events: the events the
+    // widgets posted meanwhile (layout and scroll-range updates) are
+    // delivered, so that they do not pile up as they never would in the
+    // program.
+    QCoreApplication::processEvents();
     return m_last;
 }
 

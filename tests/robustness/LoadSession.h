@@ -12,7 +12,9 @@
 //    ItemTotals and CurrentHero field for field, and what the fresh hero
 //    shows equals the captions, tooltips and colours of the window;
 //  - no message box, error report or quit request came up.
-// Any difference is returned as a line of text naming the step and the field.
+// Between two events the events the widgets posted are delivered, as the
+// event loop would. Any difference is returned as a line of text naming the
+// step and the field.
 
 #include <array>
 #include <cstdint>
