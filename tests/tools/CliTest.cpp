@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStringList>
 #include <filesystem>
 
+#include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/tools/TinySampleSource.h"
 
@@ -12,20 +12,6 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun vexloCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(VEXLO_CLI), args);
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 // The commands' contract with scripts: exit 0 done and clean, 1 findings,
 // 2 bad arguments or a build that could not be done.
@@ -35,14 +21,14 @@ TEST(VexloCli, BuildAndCheckDataExitCodes) {
     const QString source = QString::fromStdString(work.file("source"));
     const QString data = QString::fromStdString(work.file("app/Data"));
 
-    const CliRun build = vexloCli({"build-data", "--source", source, "--out", data});
+    const CliRun build = RunVexloCli({"build-data", "--source", source, "--out", data});
     ASSERT_EQ(build.exitCode, 0) << build.err;
-    const CliRun clean = vexloCli({"check-data", data});
+    const CliRun clean = RunVexloCli({"check-data", data});
     EXPECT_EQ(clean.exitCode, 0) << clean.out;
     EXPECT_THAT(clean.out, EndsWith("is clean\n"));
 
     std::filesystem::remove(work.file("app/Data/Image/Item/37.jpg"));
-    const CliRun broken = vexloCli({"check-data", data});
+    const CliRun broken = RunVexloCli({"check-data", data});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_THAT(broken.out, HasSubstr("Image/Item/37.jpg: missing\ncheck-data: 1 finding in "));
 
@@ -57,7 +43,7 @@ TEST(VexloCli, BuildAndCheckDataExitCodes) {
     };
     for (const auto& u : usage) {
         SCOPED_TRACE(u.args.join(' ').toStdString());
-        const CliRun run = vexloCli(u.args);
+        const CliRun run = RunVexloCli(u.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_THAT(run.err, HasSubstr(u.err));
     }

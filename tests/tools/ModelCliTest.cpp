@@ -3,7 +3,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <filesystem>
 
@@ -11,25 +10,12 @@
 #include "data/Settings.h"
 #include "model/RecordFields.h"
 #include "tests/support/GameTables.h"
+#include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
 using ::testing::HasSubstr;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun vexloCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(VEXLO_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 // A Data tree with one agility hero and items that add up to +6 to every
 // attribute, 9 damage, 2 armour, 15 attack speed and 50 movement.
@@ -65,7 +51,7 @@ protected:
 };
 
 TEST_F(ModelCli, StatsJsonNamesEveryFieldWithExactValues) {
-    const CliRun run = vexloCli({"stats", "--hero", "1", "--level", "8", "--items", "1,0,18",
+    const CliRun run = RunVexloCli({"stats", "--hero", "1", "--level", "8", "--items", "1,0,18",
                               "--extra", "0,0,0,0,10,0", "--data", data, "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -89,12 +75,12 @@ TEST_F(ModelCli, StatsJsonNamesEveryFieldWithExactValues) {
 }
 
 TEST_F(ModelCli, HeroAndLevelRangeOutputs) {
-    const CliRun hero = vexloCli({"hero", "1", "--data", data});
+    const CliRun hero = RunVexloCli({"hero", "1", "--data", data});
     ASSERT_EQ(hero.exitCode, 0) << hero.err;
     EXPECT_THAT(hero.out, HasSubstr("HeroStory            他说\"走\"\\r然后\n"));
     EXPECT_THAT(hero.out, HasSubstr("BaseAttackTime       1.70000005\n"));
 
-    const CliRun csv = vexloCli({"stats", "--hero", "1", "--level", "1-25", "--data", data, "--csv"});
+    const CliRun csv = RunVexloCli({"stats", "--hero", "1", "--level", "1-25", "--data", data, "--csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 26);
     EXPECT_THAT(csv.out, HasSubstr("\n8,682,312,28,39,24,"));
@@ -122,7 +108,7 @@ TEST_F(ModelCli, BadArgumentsExitWithTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const CliRun run = vexloCli(c.args + QStringList{"--data", data});
+        const CliRun run = RunVexloCli(c.args + QStringList{"--data", data});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_THAT(run.err, HasSubstr(c.err));
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

@@ -7,21 +7,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
+#include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
-QByteArray runCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(VEXLO_CLI), args);
-    process.waitForFinished(120000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+void runCli(const QStringList& args) {
+    const CliRun run = RunVexloCli(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 std::string fileBytes(const std::string& path) {

@@ -7,33 +7,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 
+#include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun vexloCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(VEXLO_CLI), args);
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QJsonObject jsonOf(const QByteArray& bytes) { return QJsonDocument::fromJson(bytes).object(); }
 
 TEST(UiAgreesWithStats, Hero29AtLevel12WithFourItemsAndExtras) {
     TemporaryDirectory app;
     const QString dir = QString::fromStdString(app.path());
-    const CliRun built = vexloCli({"build-data", "--out", dir + "/Data"});
-    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    const CliRun built = RunVexloCli({"build-data", "--out", dir + "/Data"});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
 
     QStringList steps = {"click:bbtnPub3", "click:imgHeroFace5"};  // hero 29
     for (int i = 0; i < 11; ++i) steps << "click:bbtnHeroLvl2";
@@ -44,18 +31,18 @@ TEST(UiAgreesWithStats, Hero29AtLevel12WithFourItemsAndExtras) {
     steps << "set:editExtraStre=3" << "set:editExtraArmr=2.5" << "set:editExtraAtak=15"
           << "set:editExtraAtakB=abc";
     const QString dump = dir + "/dump.json";
-    const CliRun ui = vexloCli(QStringList{"ui", "--app-dir", dir, "--seed", "7", "--dump", dump} + steps);
-    ASSERT_EQ(ui.exitCode, 0) << ui.err.toStdString();
+    const CliRun ui = RunVexloCli(QStringList{"ui", "--app-dir", dir, "--seed", "7", "--dump", dump} + steps);
+    ASSERT_EQ(ui.exitCode, 0) << ui.err;
     QFile dumpFile(dump);
     ASSERT_TRUE(dumpFile.open(QIODevice::ReadOnly));
     const QJsonObject window = jsonOf(dumpFile.readAll());
     EXPECT_TRUE(window["messages"].toArray().isEmpty());
 
-    const CliRun stats = vexloCli({"stats", "--hero", "29", "--level", "12", "--items",
+    const CliRun stats = RunVexloCli({"stats", "--hero", "29", "--level", "12", "--items",
                                    "98,102,105,73", "--extra", "3,0,0,2,15,0", "--data",
                                    dir + "/Data", "--json"});
-    ASSERT_EQ(stats.exitCode, 0) << stats.err.toStdString();
-    const QJsonObject direct = jsonOf(stats.out);
+    ASSERT_EQ(stats.exitCode, 0) << stats.err;
+    const QJsonObject direct = jsonOf(QByteArray::fromStdString(stats.out));
 
     const QJsonObject hero = window["CurrentHero"].toObject();
     const QJsonObject expected = direct["hero"].toObject();
