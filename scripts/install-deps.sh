@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk fonts-wqy-microhei
   xvfb xauth
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()
