@@ -83,6 +83,18 @@ void WriteFields(JsonWriter& json, const CItem& items, std::span<const ItemField
     writeFields(json, items, fields);
 }
 
+void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view heroKey,
+                       const CItem& items, std::string_view itemsKey) {
+    json.key(heroKey);
+    json.beginObject();
+    WriteFields(json, hero, kHeroFields);
+    json.endObject();
+    json.key(itemsKey);
+    json.beginObject();
+    WriteFields(json, items, kItemFields);
+    json.endObject();
+}
+
 std::string AlignedListing(const std::vector<NamedValue>& rows) {
     std::size_t width = 0;
     for (const auto& [name, value] : rows) width = std::max(width, name.size());

@@ -23,6 +23,11 @@ std::vector<HeroField> LoadedHeroFields();
 void WriteFields(JsonWriter& json, const CHero& hero, std::span<const HeroField> fields);
 void WriteFields(JsonWriter& json, const CItem& items, std::span<const ItemField> fields);
 
+// Two members in the open object: every field of the hero and every field of
+// the item totals, each as an object under the given key.
+void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view heroKey,
+                       const CItem& items, std::string_view itemsKey);
+
 // "name  value" lines with the values aligned; line breaks inside a value are
 // written as \n and \r so that each field keeps one line.
 using NamedValue = std::pair<std::string_view, std::string>;

@@ -102,14 +102,7 @@ void refresh(std::int32_t level) {
 
 void writeRecord(JsonWriter& json) {
     json.beginObject();
-    json.key("hero");
-    json.beginObject();
-    WriteFields(json, CurrentHero, kHeroFields);
-    json.endObject();
-    json.key("items");
-    json.beginObject();
-    WriteFields(json, ItemTotals, kItemFields);
-    json.endObject();
+    WriteHeroAndItems(json, CurrentHero, "hero", ItemTotals, "items");
     json.endObject();
 }
 

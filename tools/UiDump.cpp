@@ -82,14 +82,7 @@ std::string UiDump(HeadlessDriver& driver) {
     json.key("statusPanels");
     WriteTexts(json, {driver.form1().statusText(0), driver.form1().statusText(1)});
 
-    json.key("CurrentHero");
-    json.beginObject();
-    WriteFields(json, CurrentHero, kHeroFields);
-    json.endObject();
-    json.key("ItemTotals");
-    json.beginObject();
-    WriteFields(json, ItemTotals, kItemFields);
-    json.endObject();
+    WriteHeroAndItems(json, CurrentHero, "CurrentHero", ItemTotals, "ItemTotals");
     json.key("Inventory");
     json.beginArray();
     for (std::int32_t sn : Inventory) json.integer(sn);
