@@ -15,14 +15,11 @@
 #include <memory>
 #include <random>
 
-#include "data/DataPaths.h"
 #include "data/Gbk.h"
 #include "data/Settings.h"
-#include "model/CommonItem.h"
 #include "model/Messages.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
-#include "tests/support/GameTables.h"
 #include "ui/ControlOps.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -45,7 +42,7 @@ Drawn DrawnBy(std::uint64_t seed)
 {
     const FirstDraws draws = DrawsOf(seed);
     const int hero = (draws.tavern - 1) * 12 + draws.portrait;
-    return {hero, hero % 3 + 1, (draws.shop - 1) * 12 + 1};  // HeroQuality as SmallGame writes it
+    return {hero, SmallGame::HeroQuality(hero), (draws.shop - 1) * 12 + 1};
 }
 
 // One broken tree: the small game written whole, then spoilt by the row.

@@ -30,7 +30,7 @@ std::vector<Variant> Hero(int sn)
         {"Available", I(place <= kPlacesOffered ? 1 : 0)},
         {"HeroName", T("英雄" + std::to_string(sn))},
         {"HeroNameEn", T("Hero " + std::to_string(sn))},
-        {"HeroQuality", I(sn % 3 + 1)},
+        {"HeroQuality", I(HeroQuality(sn))},
         {"HeroStory", T("从前有一位英雄。")},
         {"initialStrength", I(14 + sn % 11)},
         {"initialAgility", I(12 + sn % 13)},
@@ -91,6 +91,11 @@ std::string Encoded(const std::string& text)
 }
 
 }  // namespace
+
+int HeroQuality(int heroSN)
+{
+    return heroSN % 3 + 1;
+}
 
 std::vector<TableContent> Tables()
 {

@@ -20,6 +20,8 @@ inline constexpr int kItems = 144;
 inline constexpr int kPlacesOffered = 9;  // places 10–12 of each tavern stay empty
 
 std::vector<TableContent> Tables();
+// The primary attribute (1–3) the tables give a hero.
+int HeroQuality(int heroSN);
 // Writes the whole tree, database included, into the fixture's directory.
 void Write(const FixtureDataTree& tree);
 // Writes everything but the database.
