@@ -20,18 +20,3 @@ void EnsureGuiApplication() {
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
 }
-
-// fontconfig, which Qt's font database loads, keeps its configuration for
-// the whole process and frees it to nobody; with leak checking on, every
-// process that draws text would fail at exit. Only that library's frames are
-// let go.
-#if defined(__SANITIZE_ADDRESS__)
-#define VEXLO_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEXLO_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef VEXLO_LEAK_CHECKED
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
