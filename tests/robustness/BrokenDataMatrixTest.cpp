@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "data/Gbk.h"
 #include "data/Settings.h"
 #include "model/Messages.h"
+#include "tests/support/CliRunner.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
 #include "ui/ControlOps.h"
@@ -309,13 +309,8 @@ void PrintTo(const Row& row, std::ostream* out)
 
 std::string RunCheckData(const std::string& dataDirectory)
 {
-    const std::string command = std::string(VEXLO_CLI) + " check-data '" + dataDirectory + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    char buffer[4096];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
-        output += buffer;
-    return output;
+    const CliRun run = RunVexloCli({"check-data", QString::fromStdString(dataDirectory)});
+    return run.out + run.err;
 }
 
 std::string CaptionOf(ProgramRun& run, const std::string& control)
