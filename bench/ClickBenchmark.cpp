@@ -28,7 +28,8 @@ struct SampleProgram {
         static char name[] = "bench_click";
         static char* argv[] = {name, nullptr};
         static QApplication application(argc, argv);
-        BuildDataTree(VEXLO_SAMPLE_DATA_DIR, directory.file("Data"), CurrentSettings().databasePassword);
+        BuildDataTree(VEXLO_SAMPLE_DATA_DIR, directory.file("Data"),
+                      CurrentSettings().databasePassword);
         SetProgramFilePath(directory.file("vexlo-sim"));
         driver = std::make_unique<HeadlessDriver>(1);
     }
@@ -48,10 +49,14 @@ void alternate(benchmark::State& state, const char* first, const char* second) {
     }
 }
 
-void BM_TavernClick(benchmark::State& state) { alternate(state, "click:bbtnPub3", "click:bbtnPub8"); }
+void BM_TavernClick(benchmark::State& state) {
+    alternate(state, "click:bbtnPub3", "click:bbtnPub8");
+}
 BENCHMARK(BM_TavernClick)->Unit(benchmark::kMillisecond);
 
-void BM_ShopClick(benchmark::State& state) { alternate(state, "click:bbtnShop9", "click:bbtnShop4"); }
+void BM_ShopClick(benchmark::State& state) {
+    alternate(state, "click:bbtnShop9", "click:bbtnShop4");
+}
 BENCHMARK(BM_ShopClick)->Unit(benchmark::kMillisecond);
 
 // Buying into slot 1 and selling it again: one click each.

@@ -19,8 +19,7 @@ constexpr int kItems = 144;
 struct FullSizeData {
     FixtureDataTree tree;
 
-    FullSizeData()
-    {
+    FullSizeData() {
         std::vector<std::vector<Variant>> heroes;
         for (int sn = 1; sn <= kHeroes; ++sn) {
             RowValues values{{"HeroSN", Variant::integer(sn)},
@@ -42,14 +41,12 @@ struct FullSizeData {
     }
 };
 
-void EnsureData()
-{
+void EnsureData() {
     static const FullSizeData data;
 }
 
 // Connecting alone: key derivation, then the check of every page.
-void BM_Connect(benchmark::State& state)
-{
+void BM_Connect(benchmark::State& state) {
     EnsureData();
     for (auto _ : state) {
         Connection connection;
@@ -60,8 +57,7 @@ BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond);
 
 // Start-up's database work: connect (key derivation, page check) and read
 // both tables whole.
-void BM_OpenAndSnapshotBothTables(benchmark::State& state)
-{
+void BM_OpenAndSnapshotBothTables(benchmark::State& state) {
     EnsureData();
     for (auto _ : state) {
         Connection connection;
@@ -75,8 +71,7 @@ void BM_OpenAndSnapshotBothTables(benchmark::State& state)
 BENCHMARK(BM_OpenAndSnapshotBothTables)->Unit(benchmark::kMillisecond);
 
 // One locate and one column read, a million times over all heroes.
-void BM_LocateAndRead(benchmark::State& state)
-{
+void BM_LocateAndRead(benchmark::State& state) {
     EnsureData();
     Connection connection;
     DataSet heroes(connection, "HeroData", "HeroSN");
@@ -92,15 +87,13 @@ void BM_LocateAndRead(benchmark::State& state)
 BENCHMARK(BM_LocateAndRead)->Iterations(1'000'000);
 
 // Column reads alone, the bulk of a hero load.
-void BM_ReadOnly(benchmark::State& state)
-{
+void BM_ReadOnly(benchmark::State& state) {
     EnsureData();
     Connection connection;
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     const ColumnName column("Skill4Level3");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(&heroes.FieldValue(column));
+    for (auto _ : state) benchmark::DoNotOptimize(&heroes.FieldValue(column));
 }
 BENCHMARK(BM_ReadOnly)->Iterations(1'000'000);
 

@@ -40,8 +40,8 @@ struct ModelData {
                                      {"ItemMPRegainA", Variant::real(sn % 4 * 25.0)},
                                      {"ItemArmorAdd", Variant::real(sn % 6 * 0.5)}}));
         }
-        tree.writeDatabase({HeroTable({HeroRow({{"HeroSN", Variant::integer(1)}})}),
-                            ItemTable(std::move(items))});
+        tree.writeDatabase(
+            {HeroTable({HeroRow({{"HeroSN", Variant::integer(1)}})}), ItemTable(std::move(items))});
         dataModule = std::make_unique<TDataMo>([](const std::string&) {});
         DataMo = dataModule.get();
         DataMo->ADODataSetHero.Open();
@@ -59,7 +59,9 @@ struct ModelData {
     }
 };
 
-void EnsureModelData() { static const ModelData data; }
+void EnsureModelData() {
+    static const ModelData data;
+}
 
 void BM_RecomputeModel(benchmark::State& state) {
     EnsureModelData();

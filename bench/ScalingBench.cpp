@@ -16,8 +16,7 @@ namespace {
 // One Data tree per table size, built on first use and kept for the run.
 struct SizedTree {
     FixtureDataTree tree;
-    explicit SizedTree(int rows)
-    {
+    explicit SizedTree(int rows) {
         std::vector<std::vector<Variant>> heroes;
         heroes.reserve(static_cast<std::size_t>(rows));
         for (int sn = 1; sn <= rows; ++sn)
@@ -27,8 +26,7 @@ struct SizedTree {
     }
 };
 
-void BM_LocateAndReadRows(benchmark::State& state)
-{
+void BM_LocateAndReadRows(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     // Only one fixture may be the program's directory at a time.
     static std::map<int, std::unique_ptr<SizedTree>> trees;

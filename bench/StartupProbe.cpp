@@ -31,8 +31,7 @@
 
 namespace {
 
-std::int64_t NowNs()
-{
+std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -45,8 +44,7 @@ public:
     double elapsedMs() const { return m_elapsedMs; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && m_elapsedMs < 0) {
             const bool handled = QObject::eventFilter(watched, event);
             // Measured once the event is back from the painter, so the frame's
@@ -67,8 +65,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const std::int64_t entered = NowNs();
     const char* launched = std::getenv("VEXLO_PROBE_LAUNCH_NS");
     const std::int64_t start = launched ? std::strtoll(launched, nullptr, 10) : entered;
@@ -96,8 +93,7 @@ int main(int argc, char* argv[])
     QtPlatformService platform;
     if (bare) {
         label = std::make_unique<QLabel>(chinese ? QString::fromUtf8("VEXLO模拟器 V1.2") : "VEXLO");
-        if (chinese)
-            label->setFont(MakeFont({.face = Face::MsSansSerif, .pixelSize = 12}));
+        if (chinese) label->setFont(MakeFont({.face = Face::MsSansSerif, .pixelSize = 12}));
         label->installEventFilter(&frame);
         label->show();
     } else {
@@ -111,7 +107,10 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("{\"mode\":\"%s\",\"first_frame_ms\":%.3f,\"peak_rss_kb\":%ld}\n",
-                chinese ? "bare-cjk" : bare ? "bare" : "program", frame.elapsedMs(), usage.ru_maxrss);
+                chinese ? "bare-cjk"
+                : bare  ? "bare"
+                        : "program",
+                frame.elapsedMs(), usage.ru_maxrss);
     program.reset();
     SetPlatform(nullptr);
     return frame.elapsedMs() < 0 ? 1 : 0;

@@ -21,28 +21,24 @@ struct StartedProgram {
     FixtureDataTree tree;
     std::unique_ptr<ProgramRun> run;
 
-    StartedProgram()
-    {
+    StartedProgram() {
         SmallGame::Write(tree);
         run = std::make_unique<ProgramRun>(1);
         for (int place = 1; place <= kInventorySlots; ++place)
             click("imgItemFace" + std::to_string(place));
     }
-    void click(const std::string& control)
-    {
+    void click(const std::string& control) {
         TForm1& form = run->form();
         form.controls().fire(form.control(control), ControlEvent::Click);
     }
 };
 
-StartedProgram& Program()
-{
+StartedProgram& Program() {
     static StartedProgram program;
     return program;
 }
 
-void BM_RefreshStatsModel(benchmark::State& state)
-{
+void BM_RefreshStatsModel(benchmark::State& state) {
     Program();
     for (auto _ : state) {
         ItemTotals.Clear();
@@ -53,18 +49,15 @@ void BM_RefreshStatsModel(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshStatsModel);
 
-void BM_RefreshStatsWindow(benchmark::State& state)
-{
+void BM_RefreshStatsWindow(benchmark::State& state) {
     Program();
-    for (auto _ : state)
-        RefreshStats();
+    for (auto _ : state) RefreshStats();
 }
 BENCHMARK(BM_RefreshStatsWindow)->Unit(benchmark::kMicrosecond);
 
 // A portrait: the slowest click (the hero's row, six pictures from disk, the
 // information tabs and the statistics).
-void BM_OneClick(benchmark::State& state)
-{
+void BM_OneClick(benchmark::State& state) {
     StartedProgram& program = Program();
     int place = 0;
     for (auto _ : state) {
@@ -74,8 +67,7 @@ void BM_OneClick(benchmark::State& state)
 }
 BENCHMARK(BM_OneClick)->Unit(benchmark::kMillisecond);
 
-void BM_LevelClick(benchmark::State& state)
-{
+void BM_LevelClick(benchmark::State& state) {
     StartedProgram& program = Program();
     bool up = true;
     for (auto _ : state) {

@@ -18,8 +18,7 @@ namespace {
 
 // "Table.Column" texts for the values' failure messages. Interned for the
 // whole run, because a value copied out of a data set may outlive it.
-const char* InternOrigin(const std::string& origin)
-{
+const char* InternOrigin(const std::string& origin) {
     static std::mutex mutex;
     static std::set<std::string> origins;
     std::lock_guard lock(mutex);
@@ -34,14 +33,12 @@ const char* InternOrigin(const std::string& origin)
 // to the first row holding each.
 class TableSnapshot {
 public:
-    TableSnapshot(SqlCipherDatabase& database, const std::string& table)
-    {
-        SqlStatement select = database.prepare("SELECT * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
-        for (int c = 0; c < select.columnCount(); ++c)
-            m_columns.push_back(select.columnName(c));
+    TableSnapshot(SqlCipherDatabase& database, const std::string& table) {
+        SqlStatement select =
+            database.prepare("SELECT * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
+        for (int c = 0; c < select.columnCount(); ++c) m_columns.push_back(select.columnName(c));
         std::vector<const char*> origins;
-        for (const auto& column : m_columns)
-            origins.push_back(InternOrigin(table + "." + column));
+        for (const auto& column : m_columns) origins.push_back(InternOrigin(table + "." + column));
         while (select.step()) {
             std::vector<Variant>& row = m_rows.emplace_back();
             row.reserve(m_columns.size());
@@ -55,31 +52,26 @@ public:
     // folded hash and its length: comparing the letters too would double the
     // cost of every read in the recomputation, and two different column names
     // of one length sharing a 64-bit hash is not a practical risk.
-    int columnIndex(std::uint64_t key, std::string_view name) const
-    {
+    int columnIndex(std::uint64_t key, std::string_view name) const {
         for (std::size_t s = key & m_slotMask;; s = (s + 1) & m_slotMask) {
             const int column = m_slots[s];
-            if (column < 0)
-                return -1;
+            if (column < 0) return -1;
             const auto c = static_cast<std::size_t>(column);
-            if (m_columnKeys[c] == key && m_columns[c].size() == name.size())
-                return column;
+            if (m_columnKeys[c] == key && m_columns[c].size() == name.size()) return column;
         }
     }
 
     // The first row whose value in this column equals the key, or -1. The
     // data set's own key column is indexed on first use; any other column is
     // searched row by row.
-    int findRow(int column, std::int64_t key)
-    {
+    int findRow(int column, std::int64_t key) {
         const auto& index = keyIndex(column);
         const auto found = index.find(key);
         return found == index.end() ? -1 : found->second;
     }
 
     // The key of every row in a column to the first row holding it.
-    const std::unordered_map<std::int64_t, int>& keyIndex(int column)
-    {
+    const std::unordered_map<std::int64_t, int>& keyIndex(int column) {
         auto [entry, created] = m_keyIndexes.try_emplace(column);
         if (created)
             for (std::size_t r = m_rows.size(); r-- > 0;)
@@ -93,36 +85,33 @@ public:
 private:
     // Whole-value comparison as the store's search does it: the integer 5,
     // the real 5.0 and the truth value true (1) all equal a key; a text never.
-    static std::optional<std::int64_t> wholeNumber(const Variant& v)
-    {
+    static std::optional<std::int64_t> wholeNumber(const Variant& v) {
         switch (v.kind()) {
-        case Variant::Kind::Integer:
-        case Variant::Kind::Boolean:
-            return v.toInt64();
-        case Variant::Kind::Real: {
-            const double d = v.toReal();
-            if (d >= -9.2e18 && d <= 9.2e18 && d == static_cast<double>(static_cast<std::int64_t>(d)))
-                return static_cast<std::int64_t>(d);
-            return std::nullopt;
-        }
-        default:
-            return std::nullopt;
+            case Variant::Kind::Integer:
+            case Variant::Kind::Boolean:
+                return v.toInt64();
+            case Variant::Kind::Real: {
+                const double d = v.toReal();
+                if (d >= -9.2e18 && d <= 9.2e18 &&
+                    d == static_cast<double>(static_cast<std::int64_t>(d)))
+                    return static_cast<std::int64_t>(d);
+                return std::nullopt;
+            }
+            default:
+                return std::nullopt;
         }
     }
 
-    void buildColumnSlots()
-    {
+    void buildColumnSlots() {
         std::size_t size = 8;
-        while (size < m_columns.size() * 2)
-            size *= 2;
+        while (size < m_columns.size() * 2) size *= 2;
         m_slots.assign(size, -1);
         m_slotMask = size - 1;
         for (std::size_t c = 0; c < m_columns.size(); ++c) {
             const std::uint64_t key = ColumnName::hashFolded(m_columns[c]);
             m_columnKeys.push_back(key);
             std::size_t s = key & m_slotMask;
-            while (m_slots[s] >= 0)
-                s = (s + 1) & m_slotMask;
+            while (m_slots[s] >= 0) s = (s + 1) & m_slotMask;
             m_slots[s] = static_cast<int>(c);
         }
     }
@@ -138,36 +127,30 @@ private:
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
-void Connection::Open()
-{
+void Connection::Open() {
     m_database.reset();
     const std::string path = DataPaths::Join(ProgramDirectory(), DataPaths::Database());
     m_database = std::make_unique<SqlCipherDatabase>(path, CurrentSettings().databasePassword);
 }
 
-bool Connection::Connected() const
-{
+bool Connection::Connected() const {
     return m_database != nullptr;
 }
 
-SqlCipherDatabase& Connection::database()
-{
-    if (!m_database)
-        throw DataError("游戏数据库未连接");
+SqlCipherDatabase& Connection::database() {
+    if (!m_database) throw DataError("游戏数据库未连接");
     return *m_database;
 }
 
 DataSet::DataSet(Connection& connection, std::string tableName, std::string keyColumn)
-    : m_connection(connection), m_tableName(std::move(tableName)), m_keyColumn(std::move(keyColumn))
-{
-}
+    : m_connection(connection),
+      m_tableName(std::move(tableName)),
+      m_keyColumn(std::move(keyColumn)) {}
 
 DataSet::~DataSet() = default;
 
-void DataSet::Open()
-{
-    if (!m_connection.Connected())
-        m_connection.Open();
+void DataSet::Open() {
+    if (!m_connection.Connected()) m_connection.Open();
     try {
         auto snapshot = std::make_unique<TableSnapshot>(m_connection.database(), m_tableName);
         m_snapshot = std::move(snapshot);
@@ -180,50 +163,43 @@ void DataSet::Open()
         m_snapshot->keyIndex(column);  // built now rather than on the first click
 }
 
-bool DataSet::Active() const
-{
+bool DataSet::Active() const {
     return m_snapshot != nullptr;
 }
 
-bool DataSet::Locate(std::string_view keyColumn, std::int64_t key)
-{
-    if (!m_snapshot)
-        throw DataError("数据集 " + m_tableName + " 未打开，无法查找");
+bool DataSet::Locate(std::string_view keyColumn, std::int64_t key) {
+    if (!m_snapshot) throw DataError("数据集 " + m_tableName + " 未打开，无法查找");
     const int column = m_snapshot->columnIndex(ColumnName::hashFolded(keyColumn), keyColumn);
-    if (column < 0)
-        return false;
+    if (column < 0) return false;
     const int row = m_snapshot->findRow(column, key);
-    if (row < 0)
-        return false;
+    if (row < 0) return false;
     m_currentRow = row;
     return true;
 }
 
-const Variant& DataSet::FieldValue(const ColumnName& column) const
-{
+const Variant& DataSet::FieldValue(const ColumnName& column) const {
     if (!m_snapshot)
-        throw DataError("数据集 " + m_tableName + " 未打开，无法读取列 " + std::string(column.name()));
+        throw DataError("数据集 " + m_tableName + " 未打开，无法读取列 " +
+                        std::string(column.name()));
     const int index = m_snapshot->columnIndex(column.key(), column.name());
-    if (index < 0)
-        throw DataError("表 " + m_tableName + " 没有列 " + std::string(column.name()));
+    if (index < 0) throw DataError("表 " + m_tableName + " 没有列 " + std::string(column.name()));
     if (m_snapshot->rows().empty())
-        throw DataError("表 " + m_tableName + " 没有数据，无法读取列 " + std::string(column.name()));
-    return m_snapshot->rows()[static_cast<std::size_t>(m_currentRow)][static_cast<std::size_t>(index)];
+        throw DataError("表 " + m_tableName + " 没有数据，无法读取列 " +
+                        std::string(column.name()));
+    return m_snapshot
+        ->rows()[static_cast<std::size_t>(m_currentRow)][static_cast<std::size_t>(index)];
 }
 
-int DataSet::rowCount() const
-{
+int DataSet::rowCount() const {
     return m_snapshot ? static_cast<int>(m_snapshot->rows().size()) : 0;
 }
 
 TDataMo::TDataMo(ErrorReport reportError)
     : ADODataSetHero(ADOConnectHero, "HeroData", "HeroSN"),
-      ADODataSetItem(ADOConnectHero, "ItemData", "ItemSN")
-{
+      ADODataSetItem(ADOConnectHero, "ItemData", "ItemSN") {
     try {
         ADOConnectHero.Open();
     } catch (const DataError& e) {
-        if (reportError)
-            reportError(e.what());
+        if (reportError) reportError(e.what());
     }
 }

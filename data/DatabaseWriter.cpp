@@ -13,36 +13,32 @@ namespace {
 // gets that type, which then leaves every value as written; a mixed or
 // all-Null column gets no type, so that SQLite converts nothing (a declared
 // INTEGER would turn the real 3.0 into 3, a declared TEXT 5 into "5").
-std::string DeclaredType(const TableContent& table, std::size_t column)
-{
+std::string DeclaredType(const TableContent& table, std::size_t column) {
     std::string type;
     for (const auto& row : table.rows) {
         std::string kind;
         switch (row[column].kind()) {
-        case Variant::Kind::Null:
-            continue;
-        case Variant::Kind::Integer:
-        case Variant::Kind::Boolean:
-            kind = "INTEGER";
-            break;
-        case Variant::Kind::Real:
-            kind = "REAL";
-            break;
-        case Variant::Kind::Text:
-            kind = "TEXT";
-            break;
+            case Variant::Kind::Null:
+                continue;
+            case Variant::Kind::Integer:
+            case Variant::Kind::Boolean:
+                kind = "INTEGER";
+                break;
+            case Variant::Kind::Real:
+                kind = "REAL";
+                break;
+            case Variant::Kind::Text:
+                kind = "TEXT";
+                break;
         }
-        if (!type.empty() && type != kind)
-            return {};
+        if (!type.empty() && type != kind) return {};
         type = kind;
     }
     return type;
 }
 
-void WriteTable(SqlCipherDatabase& database, const TableContent& table)
-{
-    if (table.columns.empty())
-        throw DataError("表 " + table.name + " 没有列");
+void WriteTable(SqlCipherDatabase& database, const TableContent& table) {
+    if (table.columns.empty()) throw DataError("表 " + table.name + " 没有列");
     std::string create = "CREATE TABLE " + QuoteIdentifier(table.name) + " (";
     std::string insert = "INSERT INTO " + QuoteIdentifier(table.name) + " VALUES (";
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
@@ -51,7 +47,8 @@ void WriteTable(SqlCipherDatabase& database, const TableContent& table)
                 throw DataError("表 " + table.name + " 的一行有 " + std::to_string(row.size()) +
                                 " 个值，应为 " + std::to_string(table.columns.size()) + " 个");
         const std::string type = DeclaredType(table, c);
-        create += (c ? ", " : "") + QuoteIdentifier(table.columns[c]) + (type.empty() ? "" : " " + type);
+        create +=
+            (c ? ", " : "") + QuoteIdentifier(table.columns[c]) + (type.empty() ? "" : " " + type);
         insert += c ? ", ?" : "?";
     }
     database.execute(create + ")");
@@ -67,8 +64,7 @@ void WriteTable(SqlCipherDatabase& database, const TableContent& table)
 }  // namespace
 
 void WriteDatabase(const std::string& path, const std::string& password,
-                   const std::vector<TableContent>& tables)
-{
+                   const std::vector<TableContent>& tables) {
     // Written beside the target and renamed over it, so that a failure
     // leaves the old file as it was.
     const std::string partial = path + ".partial";
@@ -77,8 +73,7 @@ void WriteDatabase(const std::string& path, const std::string& password,
     try {
         SqlCipherDatabase database(partial, password, SqlCipherDatabase::Mode::Create);
         database.execute("BEGIN");
-        for (const auto& table : tables)
-            WriteTable(database, table);
+        for (const auto& table : tables) WriteTable(database, table);
         database.execute("COMMIT");
     } catch (...) {
         std::filesystem::remove(partial, ignored);

@@ -1,12 +1,11 @@
 #include "data/IniFile.h"
 
+#include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string_view>
-
-#include <QString>
-#include <QStringDecoder>
 
 #include "data/Gbk.h"
 
@@ -35,94 +34,76 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 enum class Encoding { Gbk, Utf8 };
 
 // The length of the character that starts with this byte.
-std::size_t CharacterLength(unsigned char lead, Encoding encoding)
-{
-    if (encoding == Encoding::Gbk)
-        return lead >= 0x81 && lead <= 0xFE ? 2 : 1;
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
+std::size_t CharacterLength(unsigned char lead, Encoding encoding) {
+    if (encoding == Encoding::Gbk) return lead >= 0x81 && lead <= 0xFE ? 2 : 1;
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
     return 1;
 }
 
-std::string Fold(std::string_view s, Encoding encoding)
-{
+std::string Fold(std::string_view s, Encoding encoding) {
     std::string folded(s);
     for (std::size_t i = 0; i < folded.size();) {
         unsigned char& c = reinterpret_cast<unsigned char&>(folded[i]);
         const std::size_t length = CharacterLength(c, encoding);
-        if (length == 1 && c >= 'A' && c <= 'Z')
-            c = static_cast<unsigned char>(c - 'A' + 'a');
+        if (length == 1 && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
         i += length;
     }
     return folded;
 }
 
-std::string_view Trim(std::string_view s)
-{
+std::string_view Trim(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
 
-std::string_view Unquote(std::string_view value)
-{
+std::string_view Unquote(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-std::string_view CutToLimit(std::string_view value, Encoding encoding)
-{
+std::string_view CutToLimit(std::string_view value, Encoding encoding) {
     std::size_t end = 0;
     while (end < value.size()) {
-        const std::size_t next = end + CharacterLength(static_cast<unsigned char>(value[end]), encoding);
-        if (next > kValueLimit)
-            break;
+        const std::size_t next =
+            end + CharacterLength(static_cast<unsigned char>(value[end]), encoding);
+        if (next > kValueLimit) break;
         end = next;
     }
     return value.substr(0, std::min(end, value.size()));
 }
 
 // One line, at most kLineLimit bytes of it; false at the end of the file.
-bool ReadLine(std::istream& in, std::string& line)
-{
+bool ReadLine(std::istream& in, std::string& line) {
     line.clear();
     char c;
     bool any = false;
     while (in.get(c)) {
         any = true;
-        if (c == '\n')
-            break;
-        if (line.size() < kLineLimit)
-            line.push_back(c);
+        if (c == '\n') break;
+        if (line.size() < kLineLimit) line.push_back(c);
     }
     return any;
 }
 
-std::optional<std::string> ToUtf8(std::string_view bytes, Encoding encoding)
-{
+std::optional<std::string> ToUtf8(std::string_view bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8) {
         QStringDecoder check(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = check(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (check.hasError() || text.contains(QChar(u'\uFFFD')))
-            return std::nullopt;
+        const QString text =
+            check(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (check.hasError() || text.contains(QChar(u'\uFFFD'))) return std::nullopt;
         return std::string(bytes);
     }
     return Gbk::decode(std::string(bytes));
 }
 
-std::optional<std::string> FromUtf8(const std::string& text, Encoding encoding)
-{
-    if (encoding == Encoding::Utf8)
-        return text;
+std::optional<std::string> FromUtf8(const std::string& text, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return text;
     return Gbk::encode(text);
 }
 
@@ -131,15 +112,12 @@ std::optional<std::string> FromUtf8(const std::string& text, Encoding encoding)
 IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
-                                const std::string& defaultValue) const
-{
+                                const std::string& defaultValue) const {
     std::ifstream in(m_fileName, std::ios::binary);
-    if (!in)
-        return defaultValue;
+    if (!in) return defaultValue;
 
     std::string line;
-    if (!ReadLine(in, line))
-        return defaultValue;
+    if (!ReadLine(in, line)) return defaultValue;
     Encoding encoding = Encoding::Gbk;
     if (line.starts_with(kUtf8Mark)) {
         encoding = Encoding::Utf8;
@@ -147,8 +125,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     }
     const auto wantedSection = FromUtf8(section, encoding);
     const auto wantedKey = FromUtf8(key, encoding);
-    if (!wantedSection || !wantedKey)
-        return defaultValue;
+    if (!wantedSection || !wantedKey) return defaultValue;
     const std::string sectionName = Fold(Trim(*wantedSection), encoding);
     const std::string keyName = Fold(Trim(*wantedKey), encoding);
 
@@ -156,20 +133,17 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     do {
         const std::string_view text = Trim(line);
         if (text.starts_with('[')) {
-            if (inside)
-                return defaultValue;
+            if (inside) return defaultValue;
             const auto close = text.find(']');
-            const std::string_view name = Trim(text.substr(1, close == std::string_view::npos
-                                                                   ? std::string_view::npos
-                                                                   : close - 1));
-            if (Fold(name, encoding) == sectionName)
-                inside = true;
+            const std::string_view name = Trim(text.substr(
+                1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            if (Fold(name, encoding) == sectionName) inside = true;
             continue;
         }
-        if (!inside || text.starts_with(';'))
-            continue;
+        if (!inside || text.starts_with(';')) continue;
         const auto equals = text.find('=');
-        if (equals == std::string_view::npos || Fold(Trim(text.substr(0, equals)), encoding) != keyName)
+        if (equals == std::string_view::npos ||
+            Fold(Trim(text.substr(0, equals)), encoding) != keyName)
             continue;
         const std::string_view value = CutToLimit(Unquote(Trim(text.substr(equals + 1))), encoding);
         return ToUtf8(value, encoding).value_or(defaultValue);

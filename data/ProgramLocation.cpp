@@ -2,37 +2,31 @@
 
 namespace {
 
-std::string& StoredProgramFilePath()
-{
+std::string& StoredProgramFilePath() {
     static std::string path;
     return path;
 }
 
 }  // namespace
 
-void SetProgramFilePath(const std::string& programFilePath)
-{
+void SetProgramFilePath(const std::string& programFilePath) {
     StoredProgramFilePath() = programFilePath;
 }
 
-const std::string& ProgramFilePath()
-{
+const std::string& ProgramFilePath() {
     return StoredProgramFilePath();
 }
 
-std::string DirectoryOf(const std::string& programFilePath)
-{
+std::string DirectoryOf(const std::string& programFilePath) {
     const auto slash = programFilePath.rfind('/');
-    if (slash == std::string::npos)
-        return {};
+    if (slash == std::string::npos) return {};
     // A root keeps its separator, so that joining adds a second one ("//Data"),
     // which the file system reads as one.
-    const bool root = slash == 0 || programFilePath[slash - 1] == '/' ||
-                      programFilePath[slash - 1] == ':';
+    const bool root =
+        slash == 0 || programFilePath[slash - 1] == '/' || programFilePath[slash - 1] == ':';
     return programFilePath.substr(0, root ? slash + 1 : slash);
 }
 
-std::string ProgramDirectory()
-{
+std::string ProgramDirectory() {
     return DirectoryOf(ProgramFilePath());
 }

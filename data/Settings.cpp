@@ -2,25 +2,21 @@
 
 namespace {
 
-Settings& Current()
-{
+Settings& Current() {
     static Settings settings = DefaultSettings();
     return settings;
 }
 
 }  // namespace
 
-const Settings& CurrentSettings()
-{
+const Settings& CurrentSettings() {
     return Current();
 }
 
-void SetSettings(const Settings& settings)
-{
+void SetSettings(const Settings& settings) {
     Current() = settings;
 }
 
-Settings DefaultSettings()
-{
+Settings DefaultSettings() {
     return Settings{VEXLO_DB_PASSWORD, VEXLO_DOWNLOAD_URL, VEXLO_FORUM_URL, VEXLO_MAP_URL};
 }

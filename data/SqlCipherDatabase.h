@@ -49,9 +49,9 @@ public:
 private:
     friend class SqlStatement;
 
-// A table or column name as an SQL identifier: in double quotes, inner ones
-// doubled.
-std::string QuoteIdentifier(const std::string& name);
+    // A table or column name as an SQL identifier: in double quotes, inner ones
+    // doubled.
+    std::string QuoteIdentifier(const std::string& name);
     [[noreturn]] void fail(const std::string& what) const;
 
     std::string m_path;

@@ -37,8 +37,7 @@ public:
     void openUrl(const std::string&) override {}
 };
 
-void Prepare()
-{
+void Prepare() {
     static SilentPlatform platform;
     SetPlatform(&platform);
     SetProgramFilePath(FuzzDirectory() + "/vexlo");
@@ -50,8 +49,7 @@ void Prepare()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool prepared = (Prepare(), true);
     (void)prepared;
     {

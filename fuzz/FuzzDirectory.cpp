@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-const std::string& FuzzDirectory()
-{
+const std::string& FuzzDirectory() {
     static const std::string directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlo-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vexlo-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         return pattern;
     }();
     return directory;

@@ -18,8 +18,7 @@ constexpr const char* kKeys[] = {"Title", "VexloVersion", "StatusBar1", "StatusB
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string file = FuzzDirectory() + "/Config.ini";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -31,14 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // No file byte becomes more than 3 UTF-8 bytes (the code page's single
         // byte 0x80 is the euro sign), so this bounds a value that honours
         // the limit.
-        if (value.size() > kValueLimit * 3)
-            std::abort();
+        if (value.size() > kValueLimit * 3) std::abort();
     }
     // Names in other letter case and with blanks must not change the answer.
     if (ini.ReadString(" myconfig ", "TITLE", "") != ini.ReadString("MyConfig", "Title", ""))
         std::abort();
     // A key name holding '=' can match no line, so its default comes back.
-    if (ini.ReadString("MyConfig", "No=Key", "fallback") != "fallback")
-        std::abort();
+    if (ini.ReadString("MyConfig", "No=Key", "fallback") != "fallback") std::abort();
     return 0;
 }

@@ -19,29 +19,28 @@ class ValueReader {
 public:
     ValueReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    Variant next()
-    {
+    Variant next() {
         switch (byte() % 5) {
-        case 0:
-            return Variant();
-        case 1:
-            return Variant::integer(static_cast<std::int64_t>(word()));
-        case 2: {
-            const std::uint64_t bits = word();
-            double real;
-            static_assert(sizeof real == sizeof bits);
-            std::memcpy(&real, &bits, sizeof real);
-            return Variant::real(real);
-        }
-        case 3:
-            return Variant::boolean(byte() & 1);
-        default: {
-            const std::size_t length = byte();
-            std::string text;
-            while (text.size() < length && m_used < m_size)
-                text.push_back(static_cast<char>(m_data[m_used++]));
-            return Variant::text(text);
-        }
+            case 0:
+                return Variant();
+            case 1:
+                return Variant::integer(static_cast<std::int64_t>(word()));
+            case 2: {
+                const std::uint64_t bits = word();
+                double real;
+                static_assert(sizeof real == sizeof bits);
+                std::memcpy(&real, &bits, sizeof real);
+                return Variant::real(real);
+            }
+            case 3:
+                return Variant::boolean(byte() & 1);
+            default: {
+                const std::size_t length = byte();
+                std::string text;
+                while (text.size() < length && m_used < m_size)
+                    text.push_back(static_cast<char>(m_data[m_used++]));
+                return Variant::text(text);
+            }
         }
     }
 
@@ -49,11 +48,9 @@ public:
 
 private:
     std::uint8_t byte() { return m_used < m_size ? m_data[m_used++] : 0; }
-    std::uint64_t word()
-    {
+    std::uint64_t word() {
         std::uint64_t w = 0;
-        for (int i = 0; i < 8; ++i)
-            w = w << 8 | byte();
+        for (int i = 0; i < 8; ++i) w = w << 8 | byte();
         return w;
     }
 
@@ -64,18 +61,15 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ValueReader reader(data, size);
     const Variant heroName = reader.next();
     const std::int32_t heroSN = reader.integer();
     try {
         const std::string hint = HeroPortraitHint(heroSN, heroName);
-        if (hint.rfind(std::to_string(heroSN) + "_", 0) != 0)
-            std::abort();
+        if (hint.rfind(std::to_string(heroSN) + "_", 0) != 0) std::abort();
     } catch (const DataError&) {
-        if (!heroName.isNull())
-            std::abort();  // only a Null name may fail
+        if (!heroName.isNull()) std::abort();  // only a Null name may fail
     }
     ItemHintColumns columns;
     columns.nameCN = reader.next();

@@ -13,41 +13,52 @@
 
 namespace {
 
-std::vector<TableContent> SmallGame()
-{
+std::vector<TableContent> SmallGame() {
     return {
         HeroTable({
-            HeroRow({{"HeroSN", Variant::integer(1)}, {"HeroName", Variant::text("铁壁")},
-                     {"HeroQuality", Variant::integer(1)}, {"initialStrength", Variant::integer(22)},
-                     {"StrengthGrow", Variant::real(2.7)}, {"initialHP", Variant::integer(530)},
-                     {"BaseAttackTime", Variant::real(1.7)}, {"MoveSpeed", Variant::integer(300)}}),
-            HeroRow({{"HeroSN", Variant::integer(2)}, {"HeroName", Variant::text("Swift")},
-                     {"HeroQuality", Variant::integer(2)}, {"initialAgility", Variant::integer(25)},
-                     {"AgilityGrow", Variant::real(3.1)}, {"BaseAttackTime", Variant::real(1.4)}}),
+            HeroRow({{"HeroSN", Variant::integer(1)},
+                     {"HeroName", Variant::text("铁壁")},
+                     {"HeroQuality", Variant::integer(1)},
+                     {"initialStrength", Variant::integer(22)},
+                     {"StrengthGrow", Variant::real(2.7)},
+                     {"initialHP", Variant::integer(530)},
+                     {"BaseAttackTime", Variant::real(1.7)},
+                     {"MoveSpeed", Variant::integer(300)}}),
+            HeroRow({{"HeroSN", Variant::integer(2)},
+                     {"HeroName", Variant::text("Swift")},
+                     {"HeroQuality", Variant::integer(2)},
+                     {"initialAgility", Variant::integer(25)},
+                     {"AgilityGrow", Variant::real(3.1)},
+                     {"BaseAttackTime", Variant::real(1.4)}}),
         }),
         ItemTable({
-            ItemRow({{"ItemSN", Variant::integer(1)}, {"ItemStrengthAdd", Variant::integer(3)},
+            ItemRow({{"ItemSN", Variant::integer(1)},
+                     {"ItemStrengthAdd", Variant::integer(3)},
                      {"ItemPrice", Variant::integer(450)}}),
             ItemRow({{"ItemSN", Variant::integer(2)}, {"ItemArmorAdd", Variant::real(2.5)}}),
-            ItemRow({{"ItemSN", Variant::integer(73)}, {"ItemAttackSpeedAdd", Variant::integer(15)}}),
+            ItemRow(
+                {{"ItemSN", Variant::integer(73)}, {"ItemAttackSpeedAdd", Variant::integer(15)}}),
         }),
     };
 }
 
-std::vector<TableContent> AwkwardGame()
-{
+std::vector<TableContent> AwkwardGame() {
     const double huge = std::numeric_limits<double>::max();
     return {
         HeroTable({
-            HeroRow({{"HeroSN", Variant::integer(1)}, {"initialStrength", Variant::real(2.5)},
-                     {"StrengthGrow", Variant::real(huge)}, {"initialHP", Variant::integer(2147483647)},
+            HeroRow({{"HeroSN", Variant::integer(1)},
+                     {"initialStrength", Variant::real(2.5)},
+                     {"StrengthGrow", Variant::real(huge)},
+                     {"initialHP", Variant::integer(2147483647)},
                      {"BaseAttackTime", Variant::real(0.0)}}),
-            HeroRow({{"HeroSN", Variant::integer(2)}, {"Skill4Level3", Variant()},
+            HeroRow({{"HeroSN", Variant::integer(2)},
+                     {"Skill4Level3", Variant()},
                      {"initialAgility", Variant::text("12")}}),
         }),
         ItemTable({
             ItemRow({{"ItemSN", Variant::integer(1)}, {"ItemPrice", Variant::integer(2147483647)}}),
-            ItemRow({{"ItemSN", Variant::integer(2)}, {"ItemPrice", Variant::integer(1)},
+            ItemRow({{"ItemSN", Variant::integer(2)},
+                     {"ItemPrice", Variant::integer(1)},
                      {"ItemArmorAdd", Variant::real(-huge)}}),
             ItemRow({{"ItemSN", Variant::integer(3)}, {"ItemHPAdd", Variant()}}),
         }),
@@ -56,8 +67,7 @@ std::vector<TableContent> AwkwardGame()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: fuzz-write-seeds <corpus directory>\n";
         return 2;

@@ -27,25 +27,25 @@ constexpr ColumnName kMPRegainA{"ItemMPRegainA"};
 constexpr ColumnName kArmorAdd{"ItemArmorAdd"};
 
 // Items known only by their serial numbers, whose effects do not stack.
-constexpr std::int32_t kRegenItem = 105;          // hit-point regeneration counts once
-constexpr std::int32_t kStackingAuraItem = 73;    // armour aura growing with copies
-constexpr std::int32_t kDamageAuraItem = 98;      // armour and damage aura, mana aura
-constexpr std::int32_t kManaAuraItem = 102;       // small armour aura, mana aura
-constexpr int kStackingAuraPerCopy = 10;          // aura of item 73 per copy
-constexpr int kStackingAuraBase = 5;              // aura of item 73 once
-constexpr int kStackingAuraSpeedPenalty = 20;     // attack speed lost per extra copy of 73
-constexpr int kDamageAuraArmor = 5;               // aura of item 98
-constexpr std::int32_t kDamageAuraPercent = 15;   // damage percentage of item 98
-constexpr int kManaAuraArmor = 3;                 // aura of item 102
-constexpr float kDamageAuraManaRegain = 0.8f;     // flat mana regeneration of item 98
-constexpr float kManaAuraManaRegain = 0.65f;      // flat mana regeneration of item 102
+constexpr std::int32_t kRegenItem = 105;         // hit-point regeneration counts once
+constexpr std::int32_t kStackingAuraItem = 73;   // armour aura growing with copies
+constexpr std::int32_t kDamageAuraItem = 98;     // armour and damage aura, mana aura
+constexpr std::int32_t kManaAuraItem = 102;      // small armour aura, mana aura
+constexpr int kStackingAuraPerCopy = 10;         // aura of item 73 per copy
+constexpr int kStackingAuraBase = 5;             // aura of item 73 once
+constexpr int kStackingAuraSpeedPenalty = 20;    // attack speed lost per extra copy of 73
+constexpr int kDamageAuraArmor = 5;              // aura of item 98
+constexpr std::int32_t kDamageAuraPercent = 15;  // damage percentage of item 98
+constexpr int kManaAuraArmor = 3;                // aura of item 102
+constexpr float kDamageAuraManaRegain = 0.8f;    // flat mana regeneration of item 98
+constexpr float kManaAuraManaRegain = 0.65f;     // flat mana regeneration of item 102
 
 // Movement items: flat bonuses replace each other in rising order, item 87
 // adds on top, percentages replace each other.
 constexpr std::int32_t kFlatMoveItems[][2] = {
     {18, 50}, {111, 60}, {135, 60}, {136, 60}, {99, 65}, {110, 70}, {109, 95},
 };
-constexpr std::int32_t kExtraMoveItem = 87;       // +25 on top of the flat bonus
+constexpr std::int32_t kExtraMoveItem = 87;  // +25 on top of the flat bonus
 constexpr std::int32_t kExtraMoveBonus = 25;
 constexpr std::int32_t kPercentMoveItems[][2] = {{56, 10}, {69, 10}, {61, 12}};
 
@@ -90,11 +90,15 @@ void addSingle(float& field, const DataSet& items, const ColumnName& column) {
     field = static_cast<float>(sum);
 }
 
-void reportDatabaseError() { FailWithMessage(Messages::kDatabaseModelError); }
+void reportDatabaseError() {
+    FailWithMessage(Messages::kDatabaseModelError);
+}
 
 }  // namespace
 
-void CItem::Clear() { *this = CItem{}; }
+void CItem::Clear() {
+    *this = CItem{};
+}
 
 void CItem::SumInventory() {
     DataSet& items = DataMo->ADODataSetItem;
@@ -155,8 +159,8 @@ void CItem::SumInventory() {
     }
     ArmorAdd = static_cast<float>(static_cast<long double>(ArmorAdd) + aura);
     if (hasStacking) {
-        AttackSpeedAdd = IntegerRange::saturate(
-            std::int64_t{AttackSpeedAdd} - kStackingAuraSpeedPenalty * (stackingCopies - 1));
+        AttackSpeedAdd = IntegerRange::saturate(std::int64_t{AttackSpeedAdd} -
+                                                kStackingAuraSpeedPenalty * (stackingCopies - 1));
     }
     if (hasManaAura) MPRegainAura = kManaAuraManaRegain;
     if (hasDamageAura) MPRegainAura = kDamageAuraManaRegain;

@@ -20,6 +20,10 @@ ControlSurface* g_mainWindow = nullptr;
 
 }  // namespace
 
-ControlSurface& MainWindow() { return g_mainWindow != nullptr ? *g_mainWindow : g_nullSurface; }
+ControlSurface& MainWindow() {
+    return g_mainWindow != nullptr ? *g_mainWindow : g_nullSurface;
+}
 
-void SetMainWindow(ControlSurface* surface) { g_mainWindow = surface; }
+void SetMainWindow(ControlSurface* surface) {
+    g_mainWindow = surface;
+}

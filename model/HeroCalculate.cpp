@@ -61,7 +61,8 @@ void CHero::Calculate() {
 
     HP = saturate((I64{Strength} + BonusStrength - InitialStrength) * kHpPerStrength + InitialHP +
                   items.HPAdd);
-    MP = saturate((I64{Intelligence} + BonusIntelligence - InitialIntelligence) * kMpPerIntelligence +
+    MP = saturate((I64{Intelligence} + BonusIntelligence - InitialIntelligence) *
+                      kMpPerIntelligence +
                   InitialMP + items.MPAdd);
 
     BaseArmor = nearestEven(static_cast<Ext>(Agility) * kArmorPerAgility + InitialDef - 1);
@@ -84,9 +85,9 @@ void CHero::Calculate() {
         std::max<I64>(std::min<I64>(attackSpeed, kMaxAttackSpeed), kMinAttackSpeed));
     AttackInterval = static_cast<float>(BaseAttackTime / (static_cast<Ext>(AttackSpeed) / 100));
 
-    HpRegain = static_cast<float>(static_cast<Ext>(I64{Strength} + BonusStrength) *
-                                      kHpRegainPerStrength +
-                                  BasicHpRegain + items.HPRegainA);
+    HpRegain =
+        static_cast<float>(static_cast<Ext>(I64{Strength} + BonusStrength) * kHpRegainPerStrength +
+                           BasicHpRegain + items.HPRegainA);
     // The percentage of the items raises only the part that comes from
     // intelligence; the aura adds flat.
     MpRegain = static_cast<float>((static_cast<Ext>(items.MPRegainA) / 100 + 1) *

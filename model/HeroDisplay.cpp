@@ -43,15 +43,24 @@ struct PrimaryAttributeLook {
     const char* hint;
 };
 constexpr std::array<PrimaryAttributeLook, 3> kPrimaryAttributeLooks = {{
-    {GameRules::kStrengthHero, kStrengthLabel, {kAgilityLabel, kIntelligenceLabel},
+    {GameRules::kStrengthHero,
+     kStrengthLabel,
+     {kAgilityLabel, kIntelligenceLabel},
      "英雄属性:\r力量:\r--主要属性\r-每点增加1点伤害\r-每点增加19点生命\r-每点增加生命回复速度\r"
-     "敏捷:\r-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-每点增加魔法回复速度"},
-    {GameRules::kAgilityHero, kAgilityLabel, {kStrengthLabel, kIntelligenceLabel},
-     "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r--主要属性\r-每点增加1点伤害\r"
+     "敏捷:\r-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-"
+     "每点增加魔法回复速度"},
+    {GameRules::kAgilityHero,
+     kAgilityLabel,
+     {kStrengthLabel, kIntelligenceLabel},
+     "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r--主要属性\r-"
+     "每点增加1点伤害\r"
      "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-每点增加魔法回复速度"},
-    {GameRules::kIntelligenceHero, kIntelligenceLabel, {kStrengthLabel, kAgilityLabel},
+    {GameRules::kIntelligenceHero,
+     kIntelligenceLabel,
+     {kStrengthLabel, kAgilityLabel},
      "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r-每7点增加1点护甲\r"
-     "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-每点增加魔法回复速度"},
+     "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-"
+     "每点增加魔法回复速度"},
 }};
 
 // "value" or "value+bonus" (a negative bonus reads 22+-3).
@@ -91,7 +100,8 @@ void CHero::ShowInfo() {
     window.setCaption("stxtAtak2", decimal(InitialDamage1) + " - " + decimal(InitialDamage2));
     window.setCaption("stxtStre2", decimal(InitialStrength) + " + " + general(StrengthGrow));
     window.setCaption("stxtAgil2", decimal(InitialAgility) + " + " + general(AgilityGrow));
-    window.setCaption("stxtInte2", decimal(InitialIntelligence) + " + " + general(IntelligenceGrow));
+    window.setCaption("stxtInte2",
+                      decimal(InitialIntelligence) + " + " + general(IntelligenceGrow));
     window.setCaption("stxtArmr01", fixed(InitialArmor, 2, 1));
     window.setCaption("stxtMoveSped", decimal(MoveSpeed));
     // The statistics' attack tooltip reads this caption back: always the number.
@@ -150,15 +160,16 @@ void CHero::ShowStats() {
     setHintShown(window, kAgilityLabel, "攻击速度(攻击间隔)" + fixed(AttackInterval, 2, 2));
 
     setHintShown(window, "imgGongjili",
-                 "攻击力:" + window.caption("stxtAtak") + "\r种类:英雄\r范围:" +
-                     window.caption("stxtAtakRnge2") + "\r速度:" + fixed(AttackInterval, 2, 2) +
-                     "(" + decimal(AttackSpeed) + "%)\r对加强型护甲造成50%的伤害\r"
+                 "攻击力:" + window.caption("stxtAtak") +
+                     "\r种类:英雄\r范围:" + window.caption("stxtAtakRnge2") +
+                     "\r速度:" + fixed(AttackInterval, 2, 2) + "(" + decimal(AttackSpeed) +
+                     "%)\r对加强型护甲造成50%的伤害\r"
                      "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害");
 
     // The agility terms are summed as integers first, the rest left to right
     // in extended precision.
-    const std::int32_t totalAgility = IntegerRange::saturate(
-        std::int64_t{ItemTotals.AgilityAdd} + Agility + ExtraAgility);
+    const std::int32_t totalAgility =
+        IntegerRange::saturate(std::int64_t{ItemTotals.AgilityAdd} + Agility + ExtraAgility);
     TotalArmor = static_cast<double>(static_cast<Ext>(totalAgility) * GameRules::kArmorPerAgility +
                                      InitialDef + ExtraArmor + ItemTotals.ArmorAdd - 1);
     const Ext unroundedBaseArmor =

@@ -39,6 +39,8 @@ inline std::int32_t nearestEven(long double value) {
 }
 
 // Truncation toward zero.
-inline std::int32_t truncated(long double value) { return saturateIntegral(std::trunc(value)); }
+inline std::int32_t truncated(long double value) {
+    return saturateIntegral(std::trunc(value));
+}
 
 }  // namespace IntegerRange

@@ -2,14 +2,18 @@
 
 namespace {
 
-constexpr const char* kNoKey = "-";            // ItemSKey of an item without a key
+constexpr const char* kNoKey = "-";  // ItemSKey of an item without a key
 constexpr const char* kLineBreak = "\r";
 constexpr const char* kPriceSign = "￥";
 
-Variant text(std::string value) { return Variant::text(std::move(value)); }
+Variant text(std::string value) {
+    return Variant::text(std::move(value));
+}
 
 // A column value as text for the sum; Null stays Null so that it spreads.
-Variant asText(const Variant& value) { return value.isNull() ? value : text(value.toText()); }
+Variant asText(const Variant& value) {
+    return value.isNull() ? value : text(value.toText());
+}
 
 }  // namespace
 
@@ -20,10 +24,9 @@ std::string HeroPortraitHint(std::int32_t heroSN, const Variant& heroName) {
 std::string ItemHint(const ItemHintColumns& columns) {
     const std::string key = columns.key.toText();
     const std::string keyText = key == kNoKey ? std::string(" ") : "(" + key + ")";
-    const Variant hint = asText(columns.nameCN) + text(keyText) + text(kLineBreak) +
-                         asText(columns.nameEN) + text(kLineBreak) +
-                         text(kPriceSign + std::to_string(columns.price.toInt())) +
-                         text(kLineBreak) + asText(columns.function) + text(kLineBreak) +
-                         asText(columns.built);
+    const Variant hint =
+        asText(columns.nameCN) + text(keyText) + text(kLineBreak) + asText(columns.nameEN) +
+        text(kLineBreak) + text(kPriceSign + std::to_string(columns.price.toInt())) +
+        text(kLineBreak) + asText(columns.function) + text(kLineBreak) + asText(columns.built);
     return hint.toText();
 }

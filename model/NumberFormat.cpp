@@ -130,6 +130,8 @@ std::string general(long double value) {
     return text;
 }
 
-std::string decimal(std::int64_t value) { return std::to_string(value); }
+std::string decimal(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace NumberFormat

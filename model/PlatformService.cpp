@@ -36,9 +36,13 @@ PlatformService& Platform() {
     return g_installed != nullptr ? *g_installed : g_standardService;
 }
 
-void SetPlatform(PlatformService* service) { g_installed = service; }
+void SetPlatform(PlatformService* service) {
+    g_installed = service;
+}
 
-bool DefaultTerminateRequested() { return g_standardService.terminateRequested(); }
+bool DefaultTerminateRequested() {
+    return g_standardService.terminateRequested();
+}
 
 void FailWithMessage(const std::string& text) {
     MainWindow().setVisible("Form1", false);

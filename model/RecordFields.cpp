@@ -1,9 +1,18 @@
 #include "model/RecordFields.h"
 
 // #name keeps each printed name equal to the member it stands for.
-#define FIELD(member) HeroField{#member, &CHero::member, {}}
-#define LOADED(member, column) HeroField{#member, &CHero::member, column}
-#define ITEM(member) ItemField{#member, &CItem::member}
+#define FIELD(member)               \
+    HeroField {                     \
+#member, &CHero::member, {} \
+    }
+#define LOADED(member, column)          \
+    HeroField {                         \
+#member, &CHero::member, column \
+    }
+#define ITEM(member)            \
+    ItemField {                 \
+#member, &CItem::member \
+    }
 
 const std::array<HeroField, kHeroFieldCount> kHeroFields = {
     FIELD(HeroSN),
@@ -93,20 +102,13 @@ const std::array<HeroField, kHeroFieldCount> kHeroFields = {
 };
 
 const std::array<ItemField, kItemFieldCount> kItemFields = {
-    ITEM(StrengthAdd),
-    ITEM(AgilityAdd),
-    ITEM(IntelligenceAdd),
-    ITEM(AttackAddA),
-    ITEM(DamagePercent),
-    ITEM(HPAdd),
-    ITEM(MPAdd),
-    ITEM(ArmorAdd),
-    ITEM(MoveSpeedAdd),
-    ITEM(MoveSpeedPercent),
-    ITEM(PriceTotal),
-    ITEM(AttackSpeedAdd),
-    ITEM(HPRegainA),
-    ITEM(MPRegainA),
+    ITEM(StrengthAdd),     ITEM(AgilityAdd),
+    ITEM(IntelligenceAdd), ITEM(AttackAddA),
+    ITEM(DamagePercent),   ITEM(HPAdd),
+    ITEM(MPAdd),           ITEM(ArmorAdd),
+    ITEM(MoveSpeedAdd),    ITEM(MoveSpeedPercent),
+    ITEM(PriceTotal),      ITEM(AttackSpeedAdd),
+    ITEM(HPRegainA),       ITEM(MPRegainA),
     ITEM(MPRegainAura),
 };
 

@@ -12,8 +12,8 @@
 // Every field of CHero and of CItem by its name, in record order: the hero
 // loader walks the columns through it, and the tools print records with it.
 
-using HeroMember = std::variant<std::int32_t CHero::*, double CHero::*, float CHero::*,
-                                std::string CHero::*>;
+using HeroMember =
+    std::variant<std::int32_t CHero::*, double CHero::*, float CHero::*, std::string CHero::*>;
 
 struct HeroField {
     std::string_view name;

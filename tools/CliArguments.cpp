@@ -34,7 +34,8 @@ std::int32_t ParseInt32(std::string_view text, std::string_view what) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError(std::string(what) + " must be a whole number, not '" + std::string(text) + "'");
+        throw UsageError(std::string(what) + " must be a whole number, not '" + std::string(text) +
+                         "'");
     }
     return value;
 }
@@ -55,8 +56,8 @@ int RunReportingFailures(std::string_view command, int (*body)(const Arguments&)
     try {
         return body(args);
     } catch (const std::exception& e) {  // UsageError, DataError, file-system errors
-        std::fprintf(stderr, "vexlo-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
-                     e.what());
+        std::fprintf(stderr, "vexlo-cli %.*s: %s\n", static_cast<int>(command.size()),
+                     command.data(), e.what());
         return 2;
     }
 }

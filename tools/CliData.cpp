@@ -28,7 +28,9 @@ CliData::CliData(const std::string& dataDirectory) {
     DataMo->ADODataSetItem.Open();
 }
 
-CliData::~CliData() { DataMo = nullptr; }
+CliData::~CliData() {
+    DataMo = nullptr;
+}
 
 void CliData::loadHero(std::int32_t heroSN) {
     if (!DataMo->ADODataSetHero.Locate("HeroSN", heroSN)) {
@@ -36,7 +38,8 @@ void CliData::loadHero(std::int32_t heroSN) {
     }
     CurrentHero.HeroSN = heroSN;
     CurrentHero.LoadHero();
-    if (DefaultTerminateRequested()) throw DataError("hero " + std::to_string(heroSN) + " does not load");
+    if (DefaultTerminateRequested())
+        throw DataError("hero " + std::to_string(heroSN) + " does not load");
 }
 
 std::string DefaultDataDirectory() {

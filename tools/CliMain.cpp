@@ -12,7 +12,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"build-data", RunBuildData, "build-data --out DIR          write the Data tree from sample-data/"},
+    {"build-data", RunBuildData,
+     "build-data --out DIR          write the Data tree from sample-data/"},
     {"check-data", RunCheckData, "check-data DIR                validate a Data tree"},
     {"hero", RunHero, "hero SN [--data DIR] [--json]  print a hero's database values"},
     {"stats", RunStats,
@@ -26,7 +27,8 @@ constexpr Command kCommands[] = {
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: vexlo-cli COMMAND [ARGS]\n\ncommands:\n", out);
-    for (const Command& c : kCommands) std::fprintf(out, "  %.*s\n", int(c.usage.size()), c.usage.data());
+    for (const Command& c : kCommands)
+        std::fprintf(out, "  %.*s\n", int(c.usage.size()), c.usage.data());
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ int printHero(const Arguments& args) {
         std::puts(writer.result().c_str());
     } else {
         std::vector<NamedValue> rows;
-        for (const HeroField& field : fields) rows.emplace_back(field.name, FieldText(CurrentHero, field));
+        for (const HeroField& field : fields)
+            rows.emplace_back(field.name, FieldText(CurrentHero, field));
         std::fputs(AlignedListing(rows).c_str(), stdout);
     }
     return 0;
@@ -36,4 +37,6 @@ int printHero(const Arguments& args) {
 
 }  // namespace
 
-int RunHero(const Arguments& args) { return RunReportingFailures("hero", printHero, args); }
+int RunHero(const Arguments& args) {
+    return RunReportingFailures("hero", printHero, args);
+}

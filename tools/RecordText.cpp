@@ -65,8 +65,12 @@ std::string oneLine(const std::string& text) {
 
 }  // namespace
 
-std::string FieldText(const CHero& hero, const HeroField& field) { return fieldText(hero, field); }
-std::string FieldText(const CItem& items, const ItemField& field) { return fieldText(items, field); }
+std::string FieldText(const CHero& hero, const HeroField& field) {
+    return fieldText(hero, field);
+}
+std::string FieldText(const CItem& items, const ItemField& field) {
+    return fieldText(items, field);
+}
 
 std::vector<HeroField> LoadedHeroFields() {
     std::vector<HeroField> loaded;

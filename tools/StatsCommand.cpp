@@ -13,16 +13,32 @@
 
 namespace {
 
-constexpr std::int32_t kMinLevel = 1;   // the level buttons' range
+constexpr std::int32_t kMinLevel = 1;  // the level buttons' range
 constexpr std::int32_t kMaxLevel = 25;
 constexpr std::size_t kExtraCount = 6;  // strength, agility, intelligence, armour, damage %, damage
 
 // The live figures of a level table, by field name.
 constexpr std::string_view kMainFigures[] = {
-    "Level",       "HP",          "MP",          "Strength",       "Agility",
-    "Intelligence", "BonusStrength", "BonusAgility", "BonusIntelligence", "DamageMin",
-    "DamageMax",   "DamageBonus", "BaseArmor",   "BonusArmor",     "TotalArmor",
-    "AttackSpeed", "AttackInterval", "HpRegain", "MpRegain",       "TotalMoveSpeed",
+    "Level",
+    "HP",
+    "MP",
+    "Strength",
+    "Agility",
+    "Intelligence",
+    "BonusStrength",
+    "BonusAgility",
+    "BonusIntelligence",
+    "DamageMin",
+    "DamageMax",
+    "DamageBonus",
+    "BaseArmor",
+    "BonusArmor",
+    "TotalArmor",
+    "AttackSpeed",
+    "AttackInterval",
+    "HpRegain",
+    "MpRegain",
+    "TotalMoveSpeed",
 };
 
 enum class Output { Listing, Json, Csv };
@@ -38,7 +54,8 @@ struct Request {
 
 std::int32_t parseLevel(std::string_view text) {
     const std::int32_t level = ParseInt32(text, "--level");
-    if (level < kMinLevel || level > kMaxLevel) throw UsageError("--level must lie between 1 and 25");
+    if (level < kMinLevel || level > kMaxLevel)
+        throw UsageError("--level must lie between 1 and 25");
     return level;
 }
 
@@ -67,7 +84,8 @@ Request parse(const Arguments& args) {
         request.lastLevel = dash == std::string::npos
                                 ? request.firstLevel
                                 : parseLevel(std::string_view(*level).substr(dash + 1));
-        if (request.lastLevel < request.firstLevel) throw UsageError("--level range runs backwards");
+        if (request.lastLevel < request.firstLevel)
+            throw UsageError("--level range runs backwards");
     }
     if (items) {
         const std::vector<std::int32_t> numbers = ParseInt32List(*items, "--items");
@@ -108,14 +126,17 @@ void writeRecord(JsonWriter& json) {
 
 std::string listing() {
     std::vector<NamedValue> hero, items;
-    for (const HeroField& field : kHeroFields) hero.emplace_back(field.name, FieldText(CurrentHero, field));
-    for (const ItemField& field : kItemFields) items.emplace_back(field.name, FieldText(ItemTotals, field));
+    for (const HeroField& field : kHeroFields)
+        hero.emplace_back(field.name, FieldText(CurrentHero, field));
+    for (const ItemField& field : kItemFields)
+        items.emplace_back(field.name, FieldText(ItemTotals, field));
     return "hero\n" + AlignedListing(hero) + "\nitems\n" + AlignedListing(items);
 }
 
 std::vector<std::string> mainFigures() {
     std::vector<std::string> row;
-    for (std::string_view name : kMainFigures) row.push_back(FieldText(CurrentHero, heroField(name)));
+    for (std::string_view name : kMainFigures)
+        row.push_back(FieldText(CurrentHero, heroField(name)));
     return row;
 }
 
@@ -141,7 +162,8 @@ std::string table(const std::vector<std::vector<std::string>>& rows) {
 
 std::string csv(const std::vector<std::vector<std::string>>& rows) {
     std::string out;
-    for (std::string_view name : kMainFigures) out += std::string(out.empty() ? "" : ",") + std::string(name);
+    for (std::string_view name : kMainFigures)
+        out += std::string(out.empty() ? "" : ",") + std::string(name);
     out += "\n";
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) out += (c == 0 ? "" : ",") + row[c];
@@ -192,4 +214,6 @@ int printStats(const Arguments& args) {
 
 }  // namespace
 
-int RunStats(const Arguments& args) { return RunReportingFailures("stats", printStats, args); }
+int RunStats(const Arguments& args) {
+    return RunReportingFailures("stats", printStats, args);
+}

@@ -42,8 +42,8 @@ int driveUi(const Arguments& args) {
     QApplication application(argc, argv);
 
     // Without --app-dir: build/app, beside build/tools where this tool lies.
-    const QString directory = appDir ? ToQString(*appDir)
-                                     : QCoreApplication::applicationDirPath() + "/../app";
+    const QString directory =
+        appDir ? ToQString(*appDir) : QCoreApplication::applicationDirPath() + "/../app";
     SetProgramFilePath(ToStd(QDir(directory).absoluteFilePath(kProgramFileName)));
 
     std::optional<std::uint64_t> fixedSeed;
@@ -65,4 +65,6 @@ int driveUi(const Arguments& args) {
 
 }  // namespace
 
-int RunUi(const Arguments& args) { return RunReportingFailures("ui", driveUi, args); }
+int RunUi(const Arguments& args) {
+    return RunReportingFailures("ui", driveUi, args);
+}

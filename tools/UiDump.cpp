@@ -52,8 +52,10 @@ void WriteControl(JsonWriter& json, const Control& c) {
     json.integer(g.height());
     json.endObject();
     json.key("picture");
-    if (c.picture.empty()) json.null();
-    else json.text(c.picture);
+    if (c.picture.empty())
+        json.null();
+    else
+        json.text(c.picture);
     json.endObject();
 }
 

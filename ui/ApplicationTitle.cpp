@@ -4,6 +4,10 @@ namespace {
 std::string g_title;
 }
 
-const std::string& ApplicationTitle() { return g_title; }
+const std::string& ApplicationTitle() {
+    return g_title;
+}
 
-void SetApplicationTitle(const std::string& title) { g_title = title; }
+void SetApplicationTitle(const std::string& title) {
+    g_title = title;
+}

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
-ClickEdit::ClickEdit(QWidget* parent) : QLineEdit(parent) { setTextMargins(0, 0, 0, 0); }
+ClickEdit::ClickEdit(QWidget* parent) : QLineEdit(parent) {
+    setTextMargins(0, 0, 0, 0);
+}
 
 void ClickEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);

@@ -17,10 +17,10 @@ enum class ControlKind {
     Label,       // a label: sizes to its caption unless fixed size
     StaticText,  // the same look as a label, a separate kind in the layout
     Picture,
-    Memo,        // multi-line text box
-    Edit,        // one-line input
-    Button,      // push button
-    BitButton,   // bit-map button: multi-line centred caption
+    Memo,       // multi-line text box
+    Edit,       // one-line input
+    Button,     // push button
+    BitButton,  // bit-map button: multi-line centred caption
     GroupBox,
     PageControl,
     TabSheet,

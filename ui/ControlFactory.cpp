@@ -18,7 +18,9 @@ namespace {
 constexpr int kFirstStatusPanelWidth = 550;  // the notice panel; the credit fills the rest
 constexpr int kTabWidth = 90;
 
-QColor ToQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor ToQColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 QWidget* MakeTextBox(QWidget* parent, unsigned flags) {
     auto* memo = new QPlainTextEdit(parent);
@@ -38,51 +40,51 @@ QWidget* MakeTextBox(QWidget* parent, unsigned flags) {
 
 QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
-    case ControlKind::Label:
-    case ControlKind::StaticText: {
-        const bool fixed = (spec.flags & kFixedSize) != 0;
-        auto* label = new TextLabel(parent, fixed);
-        if (spec.flags & kCentred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        return label;
-    }
-    case ControlKind::Picture: {
-        const auto fit = (spec.flags & kStretched)  ? PictureBox::Fit::Stretch
-                         : (spec.flags & kAutoSize) ? PictureBox::Fit::AutoSize
-                                                    : PictureBox::Fit::Natural;
-        return new PictureBox(parent, fit);
-    }
-    case ControlKind::Memo:
-        return MakeTextBox(parent, spec.flags);
-    case ControlKind::Edit: {
-        auto* edit = new ClickEdit(parent);
-        edit->setFixedHeight(spec.place.height);
-        return edit;
-    }
-    case ControlKind::Button:
-        return new QPushButton(parent);
-    case ControlKind::BitButton:
-        return new BitButton(parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(parent);
-    case ControlKind::PageControl: {
-        auto* pages = new QTabWidget(parent);
-        pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; }")
-                                 .arg(kTabWidth - 2));
-        return pages;
-    }
-    case ControlKind::TabSheet: {
-        auto* pages = qobject_cast<QTabWidget*>(parent);
-        auto* sheet = new QWidget;
-        sheet->setAutoFillBackground(false);
-        pages->addTab(sheet, QString());
-        return sheet;
-    }
-    case ControlKind::StatusBar:
-        return new StatusPanels(parent, kFirstStatusPanelWidth);
-    case ControlKind::Shape:
-        return new ShapeWidget(parent, ToQColor(spec.color.value_or(Colors::kBlack)));
-    case ControlKind::Form:
-        break;
+        case ControlKind::Label:
+        case ControlKind::StaticText: {
+            const bool fixed = (spec.flags & kFixedSize) != 0;
+            auto* label = new TextLabel(parent, fixed);
+            if (spec.flags & kCentred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Picture: {
+            const auto fit = (spec.flags & kStretched)  ? PictureBox::Fit::Stretch
+                             : (spec.flags & kAutoSize) ? PictureBox::Fit::AutoSize
+                                                        : PictureBox::Fit::Natural;
+            return new PictureBox(parent, fit);
+        }
+        case ControlKind::Memo:
+            return MakeTextBox(parent, spec.flags);
+        case ControlKind::Edit: {
+            auto* edit = new ClickEdit(parent);
+            edit->setFixedHeight(spec.place.height);
+            return edit;
+        }
+        case ControlKind::Button:
+            return new QPushButton(parent);
+        case ControlKind::BitButton:
+            return new BitButton(parent);
+        case ControlKind::GroupBox:
+            return new QGroupBox(parent);
+        case ControlKind::PageControl: {
+            auto* pages = new QTabWidget(parent);
+            pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; }")
+                                     .arg(kTabWidth - 2));
+            return pages;
+        }
+        case ControlKind::TabSheet: {
+            auto* pages = qobject_cast<QTabWidget*>(parent);
+            auto* sheet = new QWidget;
+            sheet->setAutoFillBackground(false);
+            pages->addTab(sheet, QString());
+            return sheet;
+        }
+        case ControlKind::StatusBar:
+            return new StatusPanels(parent, kFirstStatusPanelWidth);
+        case ControlKind::Shape:
+            return new ShapeWidget(parent, ToQColor(spec.color.value_or(Colors::kBlack)));
+        case ControlKind::Form:
+            break;
     }
     return new QWidget(parent);
 }
@@ -132,8 +134,10 @@ void CreateControls(QWidget* window, const std::vector<ControlSpec>& layout,
                                                 .tag = spec.tag,
                                                 .hint = spec.hint,
                                                 .showHint = spec.showHint});
-        if (spec.kind == ControlKind::Shape) control.color = spec.color;
-        else ApplyColor(control, spec.color);
+        if (spec.kind == ControlKind::Shape)
+            control.color = spec.color;
+        else
+            ApplyColor(control, spec.color);
         ApplyCaption(control, spec.caption);
         if (spec.flags & kHidden) widget->hide();
         Route(control, registry);

@@ -25,14 +25,14 @@ QTabWidget* PagesOf(QWidget* sheet) {
 
 QPalette::ColorRole TextRole(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Button:
-    case ControlKind::BitButton:
-        return QPalette::ButtonText;
-    case ControlKind::Edit:
-    case ControlKind::Memo:
-        return QPalette::Text;
-    default:
-        return QPalette::WindowText;
+        case ControlKind::Button:
+        case ControlKind::BitButton:
+            return QPalette::ButtonText;
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+            return QPalette::Text;
+        default:
+            return QPalette::WindowText;
     }
 }
 
@@ -42,49 +42,50 @@ void ApplyCaption(Control& control, const std::string& text) {
     control.caption = text;
     QWidget* w = control.widget;
     switch (control.kind) {
-    case ControlKind::Label:
-    case ControlKind::StaticText:
-        static_cast<TextLabel*>(w)->setCaption(DisplayText(text));
-        break;
-    case ControlKind::Button:
-    case ControlKind::BitButton:
-        static_cast<QPushButton*>(w)->setText(DisplayText(text));
-        break;
-    case ControlKind::GroupBox:
-        static_cast<QGroupBox*>(w)->setTitle(DisplayText(text));
-        break;
-    case ControlKind::TabSheet:
-        if (QTabWidget* pages = PagesOf(w)) pages->setTabText(pages->indexOf(w), DisplayText(text));
-        break;
-    case ControlKind::Form:
-        w->setWindowTitle(DisplayText(text));
-        break;
-    case ControlKind::Edit:
-        static_cast<QLineEdit*>(w)->setText(ToQString(text));
-        break;
-    case ControlKind::Memo:
-        static_cast<QPlainTextEdit*>(w)->setPlainText(DisplayText(text));
-        break;
-    case ControlKind::StatusBar:
-        static_cast<StatusPanels*>(w)->setPanelText(0, ToQString(text));
-        break;
-    case ControlKind::Picture:
-    case ControlKind::PageControl:
-    case ControlKind::Shape:
-        break;
+        case ControlKind::Label:
+        case ControlKind::StaticText:
+            static_cast<TextLabel*>(w)->setCaption(DisplayText(text));
+            break;
+        case ControlKind::Button:
+        case ControlKind::BitButton:
+            static_cast<QPushButton*>(w)->setText(DisplayText(text));
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(w)->setTitle(DisplayText(text));
+            break;
+        case ControlKind::TabSheet:
+            if (QTabWidget* pages = PagesOf(w))
+                pages->setTabText(pages->indexOf(w), DisplayText(text));
+            break;
+        case ControlKind::Form:
+            w->setWindowTitle(DisplayText(text));
+            break;
+        case ControlKind::Edit:
+            static_cast<QLineEdit*>(w)->setText(ToQString(text));
+            break;
+        case ControlKind::Memo:
+            static_cast<QPlainTextEdit*>(w)->setPlainText(DisplayText(text));
+            break;
+        case ControlKind::StatusBar:
+            static_cast<StatusPanels*>(w)->setPanelText(0, ToQString(text));
+            break;
+        case ControlKind::Picture:
+        case ControlKind::PageControl:
+        case ControlKind::Shape:
+            break;
     }
 }
 
 std::string CaptionOf(const Control& control) {
     switch (control.kind) {
-    case ControlKind::Edit:
-        return ToStd(static_cast<const QLineEdit*>(control.widget)->text());
-    case ControlKind::Memo: {
-        QString text = static_cast<const QPlainTextEdit*>(control.widget)->toPlainText();
-        return ToStd(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-    }
-    default:
-        return control.caption;
+        case ControlKind::Edit:
+            return ToStd(static_cast<const QLineEdit*>(control.widget)->text());
+        case ControlKind::Memo: {
+            QString text = static_cast<const QPlainTextEdit*>(control.widget)->toPlainText();
+            return ToStd(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        }
+        default:
+            return control.caption;
     }
 }
 

@@ -49,7 +49,9 @@ void ControlRegistry::fire(Control& control, ControlEvent event) {
     RunGuarded([&] { invoke(control, event); });
 }
 
-Control* ControlOf(const QObject* object) { return Index().value(object, nullptr); }
+Control* ControlOf(const QObject* object) {
+    return Index().value(object, nullptr);
+}
 
 Control* EnclosingControl(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget())

@@ -10,16 +10,16 @@
 // client area; a width and height of 0 let the control size itself to its
 // text or picture.
 enum ControlFlag : unsigned {
-    kStretched = 1u << 0,   // picture scaled to the control, aspect ratio ignored
-    kAutoSize = 1u << 1,    // picture control takes its picture's size
-    kFixedSize = 1u << 2,   // text control keeps its size whatever its text
+    kStretched = 1u << 0,  // picture scaled to the control, aspect ratio ignored
+    kAutoSize = 1u << 1,   // picture control takes its picture's size
+    kFixedSize = 1u << 2,  // text control keeps its size whatever its text
     kHidden = 1u << 3,
     kHandCursor = 1u << 4,
     kReadOnly = 1u << 5,
     kCentred = 1u << 6,
-    kVScroll = 1u << 7,     // multi-line text box with a vertical scroll bar
-    kWordWrap = 1u << 8,    // multi-line text box wrapping at its width
-    kFlat = 1u << 9,        // text box without border, on the button face
+    kVScroll = 1u << 7,   // multi-line text box with a vertical scroll bar
+    kWordWrap = 1u << 8,  // multi-line text box wrapping at its width
+    kFlat = 1u << 9,      // text box without border, on the button face
 };
 
 struct Place {

@@ -4,7 +4,9 @@ QString ToQString(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string ToStd(const QString& text) { return text.toUtf8().toStdString(); }
+std::string ToStd(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 QString DisplayText(const std::string& systemText) {
     QString text = ToQString(systemText);

@@ -6,11 +6,11 @@
 // kind; sizes are character heights in pixels, kept as pixels so the window
 // scales as a whole on high-dpi screens.
 enum class Face {
-    Inherit,       // the parent's font
-    MsSansSerif,   // the window's default face
-    Hei,           // 黑体, a bold sans-serif Chinese face
-    Song,          // 宋体, a serif Chinese face
-    FangSong,      // 仿宋_GB2312, a light serif Chinese face
+    Inherit,      // the parent's font
+    MsSansSerif,  // the window's default face
+    Hei,          // 黑体, a bold sans-serif Chinese face
+    Song,         // 宋体, a serif Chinese face
+    FangSong,     // 仿宋_GB2312, a light serif Chinese face
 };
 
 struct FontSpec {

@@ -72,7 +72,8 @@ void HeadlessDriver::step(const std::string& step) {
         name.starts_with(kForm2Prefix) ? form2().controls() : form1().controls();
     if (action == "set") {
         const auto equals = name.find('=');
-        if (equals == std::string::npos) throw std::invalid_argument("set needs NAME=TEXT: " + step);
+        if (equals == std::string::npos)
+            throw std::invalid_argument("set needs NAME=TEXT: " + step);
         const std::string text = name.substr(equals + 1);
         Control& input = find(name.substr(0, equals));
         if (input.kind != ControlKind::Edit && input.kind != ControlKind::Memo)

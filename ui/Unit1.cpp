@@ -63,13 +63,13 @@ TForm1::TForm1()
     setFixedSize(Form1Look::kClientWidth, Form1Look::kClientHeight);
     setFont(MakeFont(Form1Look::kFont));
     QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(Colors::kButtonFace.r, Colors::kButtonFace.g,
-                                           Colors::kButtonFace.b));
+    face.setColor(QPalette::Window,
+                  QColor(Colors::kButtonFace.r, Colors::kButtonFace.g, Colors::kButtonFace.b));
     setPalette(face);
     setAutoFillBackground(true);
 
-    Control& form = m_controls.add(Control{.name = "Form1", .kind = ControlKind::Form,
-                                           .widget = this, .showHint = HintSwitch::Off});
+    Control& form = m_controls.add(Control{
+        .name = "Form1", .kind = ControlKind::Form, .widget = this, .showHint = HintSwitch::Off});
     ApplyCaption(form, Form1Look::kCaption);
     CreateControls(this, Form1Layout(), m_controls);
     setStatusText(1, Form1Look::kStatusCredit);
@@ -110,15 +110,21 @@ void TForm1::setCaption(std::string_view name, const std::string& text) {
     ApplyCaption(control(name), text);
 }
 
-std::string TForm1::caption(std::string_view name) const { return CaptionOf(m_controls.get(name)); }
+std::string TForm1::caption(std::string_view name) const {
+    return CaptionOf(m_controls.get(name));
+}
 
-void TForm1::setHint(std::string_view name, const std::string& text) { control(name).hint = text; }
+void TForm1::setHint(std::string_view name, const std::string& text) {
+    control(name).hint = text;
+}
 
 void TForm1::setShowHint(std::string_view name, bool on) {
     control(name).showHint = on ? HintSwitch::On : HintSwitch::Off;
 }
 
-void TForm1::setFontColor(std::string_view name, Rgb color) { ApplyColor(control(name), color); }
+void TForm1::setFontColor(std::string_view name, Rgb color) {
+    ApplyColor(control(name), color);
+}
 
 void TForm1::setVisible(std::string_view name, bool visible) {
     control(name).widget->setVisible(visible);
@@ -144,7 +150,9 @@ std::string TForm1::statusText(int panel) const {
     return ToStd(static_cast<StatusPanels*>(m_controls.get("StatusBar1").widget)->panelText(panel));
 }
 
-void TForm1::click(Control& target) { m_controls.invoke(target, ControlEvent::Click); }
+void TForm1::click(Control& target) {
+    m_controls.invoke(target, ControlEvent::Click);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The main window: closing it ends the program, the skill list included.

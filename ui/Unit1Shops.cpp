@@ -47,10 +47,10 @@ void TForm1::bbtnShopXClick(QObject* sender) {
             if (items.Locate(kItemSN, sn) && items.FieldValue(kItemAvailable).toBool()) {
                 setPicture(face, DataPaths::Join(AppPath, DataPaths::ItemPicture(sn)));
                 setVisible(face, true);
-                setHint(face, ItemHint({items.FieldValue(kItenNameCN), items.FieldValue(kItemSKey),
-                                        items.FieldValue(kItemNameEN), items.FieldValue(kItemPrice),
-                                        items.FieldValue(kItemFunction),
-                                        items.FieldValue(kItemBuilt)}));
+                setHint(face,
+                        ItemHint({items.FieldValue(kItenNameCN), items.FieldValue(kItemSKey),
+                                  items.FieldValue(kItemNameEN), items.FieldValue(kItemPrice),
+                                  items.FieldValue(kItemFunction), items.FieldValue(kItemBuilt)}));
                 setShowHint(face, true);
             } else {
                 setVisible(face, false);
@@ -67,7 +67,8 @@ void TForm1::imgItemFaceXClick(QObject* sender) {
     const auto slot = std::find(Inventory.begin(), Inventory.end(), 0);
     if (slot != Inventory.end()) {
         *slot = TagOf(sender) + (CurrentShop - 1) * kItemsPerShop;
-        const std::string& slotPicture = ItemSlots[static_cast<int>(slot - Inventory.begin()) + 1].name;
+        const std::string& slotPicture =
+            ItemSlots[static_cast<int>(slot - Inventory.begin()) + 1].name;
         copyPicture(ControlOf(sender)->name, slotPicture);
         setVisible(slotPicture, true);
     }

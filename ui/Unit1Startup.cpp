@@ -16,7 +16,8 @@
 namespace {
 
 const char* const kConfigSection = "MyConfig";
-const char* const kMissingPictureNotice = "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
+const char* const kMissingPictureNotice =
+    "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
 
 struct Caption {
     const char* control;
@@ -86,10 +87,13 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::fillControlTables() {
-    for (int i = 1; i <= HeroFaces.size(); ++i) HeroFaces.set(i, control("imgHeroFace" + std::to_string(i)));
+    for (int i = 1; i <= HeroFaces.size(); ++i)
+        HeroFaces.set(i, control("imgHeroFace" + std::to_string(i)));
     for (int i = 1; i <= Pubs.size(); ++i) Pubs.set(i, control("bbtnPub" + std::to_string(i)));
-    for (int i = 1; i <= ItemFaces.size(); ++i) ItemFaces.set(i, control("imgItemFace" + std::to_string(i)));
-    for (int i = 1; i <= ItemSlots.size(); ++i) ItemSlots.set(i, control("imgItem" + std::to_string(i)));
+    for (int i = 1; i <= ItemFaces.size(); ++i)
+        ItemFaces.set(i, control("imgItemFace" + std::to_string(i)));
+    for (int i = 1; i <= ItemSlots.size(); ++i)
+        ItemSlots.set(i, control("imgItem" + std::to_string(i)));
     for (int i = 1; i <= Shops.size(); ++i) Shops.set(i, control("bbtnShop" + std::to_string(i)));
 }
 

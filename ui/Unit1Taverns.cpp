@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kPubTagBase = 1000;       // tavern button t carries tag 1000 + t
-constexpr int kPortraitTagBase = 1100;  // portrait p carries tag 1100 + p
-constexpr int kHeroesPerPub = 12;       // places in a tavern's grid
+constexpr int kPubTagBase = 1000;            // tavern button t carries tag 1000 + t
+constexpr int kPortraitTagBase = 1100;       // portrait p carries tag 1100 + p
+constexpr int kHeroesPerPub = 12;            // places in a tavern's grid
 constexpr std::int32_t kSkillListHero = 15;  // the one hero with a skill-list window
 constexpr std::string_view kHeroSN = "HeroSN";
 constexpr ColumnName kAvailable{"Available"};
@@ -28,7 +28,9 @@ const char* const kSaveCaption = "保存信息";
 const char* const kHeroPictureMissingHead = "文件缺失，请检查\\Data\\Image\\Hero\\";
 const char* const kHeroPictureMissingTail = "\\下是否丢失文件或者有文件损坏";
 
-std::string dataFile(const std::string& relative) { return DataPaths::Join(AppPath, relative); }
+std::string dataFile(const std::string& relative) {
+    return DataPaths::Join(AppPath, relative);
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
             setPicture("imgHeroAttr", dataFile(DataPaths::AttributeIcon(quality)));
         copyPicture("imgHeroAttr", "imgHeroAttr2");
         for (int skill = 1; skill <= 4; ++skill)
-            loadHeroPicture("imgSkillface" + std::to_string(skill), DataPaths::HeroSkillIcon(sn, skill));
+            loadHeroPicture("imgSkillface" + std::to_string(skill),
+                            DataPaths::HeroSkillIcon(sn, skill));
         loadHeroPicture("imgHero", DataPaths::HeroFigure(sn));
         control("bbtnSave").widget->setEnabled(true);
         setCaption("bbtnSave", kSaveCaption);

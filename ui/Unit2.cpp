@@ -21,8 +21,8 @@ TForm2::TForm2()
     move(Form2Look::kLeft, Form2Look::kTop);
     resize(Form2Look::kClientWidth, Form2Look::kClientHeight);
 
-    Control& form = m_controls.add(Control{.name = "Form2", .kind = ControlKind::Form,
-                                           .widget = this, .showHint = HintSwitch::Off});
+    Control& form = m_controls.add(Control{
+        .name = "Form2", .kind = ControlKind::Form, .widget = this, .showHint = HintSwitch::Off});
     ApplyCaption(form, Form2Look::kCaption);
     CreateControls(this, Form2Layout(), m_controls);
     SetBuiltinPicture(control("Image1"), BuiltinPictures::SkillListPortrait());

@@ -14,8 +14,7 @@ namespace {
 
 const ColumnName kHeroName("HeroName");
 
-std::vector<Variant> Hero(std::int64_t sn, const char* name)
-{
+std::vector<Variant> Hero(std::int64_t sn, const char* name) {
     return HeroRow({{"HeroSN", Variant::integer(sn)}, {"HeroName", Variant::text(name)}});
 }
 
@@ -23,8 +22,7 @@ std::vector<Variant> Hero(std::int64_t sn, const char* name)
 // key" differ.
 class DataSetTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         tree.writeDatabase({HeroTable({Hero(9, "九"), Hero(5, "五"), Hero(7, "七")}),
                             ItemTable({ItemRow({{"ItemSN", Variant::integer(1)}})})});
         heroes.Open();
@@ -37,15 +35,13 @@ protected:
     DataSet heroes{connection, "HeroData", "HeroSN"};
 };
 
-TEST_F(DataSetTest, FirstStoredRowIsCurrentAfterOpening)
-{
+TEST_F(DataSetTest, FirstStoredRowIsCurrentAfterOpening) {
     EXPECT_TRUE(connection.Connected()) << "opening the data set opens the connection";
     EXPECT_EQ(heroes.rowCount(), 3);
     EXPECT_EQ(currentName(), "九");
 }
 
-TEST_F(DataSetTest, LocateMovesOnlyWhenItFinds)
-{
+TEST_F(DataSetTest, LocateMovesOnlyWhenItFinds) {
     struct Step {
         const char* what;
         const char* keyColumn;
@@ -68,14 +64,12 @@ TEST_F(DataSetTest, LocateMovesOnlyWhenItFinds)
     }
 }
 
-TEST_F(DataSetTest, ColumnNamesMatchWithoutCase)
-{
+TEST_F(DataSetTest, ColumnNamesMatchWithoutCase) {
     EXPECT_EQ(heroes.FieldValue(ColumnName("HERONAME")).toText(), "九");
     EXPECT_EQ(heroes.FieldValue(ColumnName("initialstrength")).toInt(), 0);
 }
 
-TEST_F(DataSetTest, ReadingAColumnTheTableLacksFails)
-{
+TEST_F(DataSetTest, ReadingAColumnTheTableLacksFails) {
     try {
         heroes.FieldValue(ColumnName("HeroNickname"));
         FAIL() << "no DataError";
@@ -85,30 +79,26 @@ TEST_F(DataSetTest, ReadingAColumnTheTableLacksFails)
     }
 }
 
-TEST_F(DataSetTest, ClosedDataSetRefusesLocateAndRead)
-{
+TEST_F(DataSetTest, ClosedDataSetRefusesLocateAndRead) {
     DataSet items(connection, "ItemData", "ItemSN");
     EXPECT_FALSE(items.Active());
     EXPECT_THROW(items.Locate("ItemSN", 1), DataError);
     EXPECT_THROW(items.FieldValue(ColumnName("ItemSN")), DataError);
 }
 
-TEST_F(DataSetTest, MissingTableFailsToOpen)
-{
+TEST_F(DataSetTest, MissingTableFailsToOpen) {
     DataSet missing(connection, "VillainData", "VillainSN");
     EXPECT_THROW(missing.Open(), DataError);
     EXPECT_FALSE(missing.Active());
 }
 
-TEST_F(DataSetTest, SnapshotIgnoresLaterChangesToTheFile)
-{
+TEST_F(DataSetTest, SnapshotIgnoresLaterChangesToTheFile) {
     tree.writeDatabase({HeroTable({Hero(9, "改")})});
     heroes.Locate("HeroSN", 7);
     EXPECT_EQ(currentName(), "七");
 }
 
-TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile)
-{
+TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile) {
     Connection other;
     DataSet otherHeroes(other, "HeroData", "HeroSN");
     otherHeroes.Open();
@@ -117,12 +107,12 @@ TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile)
 
 // Each stored kind reads back as the same kind; a column of mixed kinds keeps
 // every value as written, with no conversion by the store.
-TEST(DataSetValuesTest, ValuesKeepTheirKind)
-{
+TEST(DataSetValuesTest, ValuesKeepTheirKind) {
     FixtureDataTree tree;
     const std::vector<Variant> values = {
-        Variant::integer(-3), Variant::real(2.5), Variant::text("三"), Variant::text(""),
-        Variant(), Variant::real(4.0), Variant::text("12"),
+        Variant::integer(-3), Variant::real(2.5), Variant::text("三"),
+        Variant::text(""),    Variant(),          Variant::real(4.0),
+        Variant::text("12"),
     };
     TableContent table{"Mixed", {"SN", "Value", "Typed"}, {}};
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -142,13 +132,13 @@ TEST(DataSetValuesTest, ValuesKeepTheirKind)
         EXPECT_EQ(set.FieldValue(ColumnName("Typed")).toReal(), 0.5 + static_cast<double>(i));
     }
     ASSERT_TRUE(set.Locate("SN", 100));
-    EXPECT_EQ(set.FieldValue(ColumnName("Value")), Variant::integer(1)) << "a truth value is stored as 1";
+    EXPECT_EQ(set.FieldValue(ColumnName("Value")), Variant::integer(1))
+        << "a truth value is stored as 1";
 }
 
 // A hero whose last skill text is Null fails with table and column named;
 // the same row with an empty text reads.
-TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads)
-{
+TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({
         HeroRow({{"HeroSN", Variant::integer(1)}, {"Skill4Level3", Variant()}}),
@@ -170,12 +160,12 @@ TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads)
 
 // The game data holds no binary values; one is a foreign file, refused when
 // the table is read, with the column named.
-TEST(DataSetValuesTest, BinaryValueFailsTheOpening)
-{
+TEST(DataSetValuesTest, BinaryValueFailsTheOpening) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});
     {
-        SqlCipherDatabase database(tree.path(DataPaths::Database()), CurrentSettings().databasePassword,
+        SqlCipherDatabase database(tree.path(DataPaths::Database()),
+                                   CurrentSettings().databasePassword,
                                    SqlCipherDatabase::Mode::Create);
         database.execute("CREATE TABLE Pictures (SN INTEGER, Picture BLOB)");
         database.execute("INSERT INTO Pictures VALUES (1, X'FFD8')");
@@ -191,8 +181,7 @@ TEST(DataSetValuesTest, BinaryValueFailsTheOpening)
     EXPECT_FALSE(pictures.Active());
 }
 
-TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow)
-{
+TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});
     Connection connection;
@@ -204,8 +193,7 @@ TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow)
 
 // The data module reports a failed first opening and stays usable: opening a
 // table composes the path and the password again.
-TEST(DataModuleTest, ReportsAFailedOpeningAndRetriesWithTheCurrentSettings)
-{
+TEST(DataModuleTest, ReportsAFailedOpeningAndRetriesWithTheCurrentSettings) {
     FixtureDataTree tree;
     Settings wrong = CurrentSettings();
     wrong.databasePassword = "not-the-password";
@@ -224,8 +212,7 @@ TEST(DataModuleTest, ReportsAFailedOpeningAndRetriesWithTheCurrentSettings)
     EXPECT_EQ(module.ADODataSetHero.FieldValue(kHeroName).toText(), "一");
 }
 
-TEST(DataModuleTest, OpensQuietlyWhenAllIsWell)
-{
+TEST(DataModuleTest, OpensQuietlyWhenAllIsWell) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({}), ItemTable({})});
     int reports = 0;

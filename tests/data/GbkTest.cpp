@@ -4,9 +4,9 @@
 
 namespace {
 
-TEST(GbkTest, RoundTripsChineseAndAscii)
-{
-    const std::string samples[] = {"", "Vexlo 6.68c", "模拟器：英雄「甲」￥300", "信息保存\r第二行"};
+TEST(GbkTest, RoundTripsChineseAndAscii) {
+    const std::string samples[] = {"", "Vexlo 6.68c", "模拟器：英雄「甲」￥300",
+                                   "信息保存\r第二行"};
     for (const auto& text : samples) {
         SCOPED_TRACE(text);
         const auto gbk = Gbk::encode(text);
@@ -16,8 +16,7 @@ TEST(GbkTest, RoundTripsChineseAndAscii)
     EXPECT_EQ(Gbk::encode("汉"), std::string("\xBA\xBA"));
 }
 
-TEST(GbkTest, RefusesWhatHasNoForm)
-{
+TEST(GbkTest, RefusesWhatHasNoForm) {
     const std::pair<const char*, std::string> unencodable[] = {
         {"emoji", "英雄\xF0\x9F\x98\x80"},
         {"Hangul", "\xED\x95\x9C"},

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(PathsTest, DirectoryOfTheProgram)
-{
+TEST(PathsTest, DirectoryOfTheProgram) {
     const std::pair<const char*, const char*> cases[] = {
         {"/opt/vexlo/vexlo", "/opt/vexlo"},
         {"/vexlo", "/"},
@@ -23,8 +22,7 @@ TEST(PathsTest, DirectoryOfTheProgram)
     }
 }
 
-TEST(PathsTest, RelativePaths)
-{
+TEST(PathsTest, RelativePaths) {
     using namespace DataPaths;
     const std::pair<std::string, const char*> cases[] = {
         {Database(), "Data/hsdata.mdb"},
@@ -48,8 +46,7 @@ TEST(PathsTest, RelativePaths)
 
 // A program in the root keeps the root's separator, and the doubled
 // separator of the joined path still names the file.
-TEST(PathsTest, ProgramInTheRootStillResolves)
-{
+TEST(PathsTest, ProgramInTheRootStillResolves) {
     SetProgramFilePath("/vexlo");
     const std::string database = DataPaths::Join(ProgramDirectory(), DataPaths::Database());
     SetProgramFilePath("");

@@ -9,10 +9,18 @@
 namespace {
 
 const Variant kNull;
-const Variant I(std::int64_t v) { return Variant::integer(v); }
-const Variant R(double v) { return Variant::real(v); }
-const Variant T(const char* v) { return Variant::text(v); }
-const Variant B(bool v) { return Variant::boolean(v); }
+const Variant I(std::int64_t v) {
+    return Variant::integer(v);
+}
+const Variant R(double v) {
+    return Variant::real(v);
+}
+const Variant T(const char* v) {
+    return Variant::text(v);
+}
+const Variant B(bool v) {
+    return Variant::boolean(v);
+}
 
 struct IntCase {
     const char* what;
@@ -20,8 +28,7 @@ struct IntCase {
     std::int32_t expected;
 };
 
-TEST(VariantTest, ConvertsToInt)
-{
+TEST(VariantTest, ConvertsToInt) {
     const IntCase cases[] = {
         {"half goes to even, down", R(2.5), 2},
         {"half goes to even, up", R(3.5), 4},
@@ -44,16 +51,15 @@ TEST(VariantTest, ConvertsToInt)
     }
 }
 
-TEST(VariantTest, ConvertsToRealTextAndTruth)
-{
+TEST(VariantTest, ConvertsToRealTextAndTruth) {
     EXPECT_EQ(I(3).toReal(), 3.0);
     EXPECT_EQ(T(" 0.25").toReal(), 0.25);
     EXPECT_EQ(B(true).toReal(), 1.0);
 
     const std::pair<Variant, const char*> texts[] = {
-        {I(-42), "-42"},       {R(2.5), "2.5"},   {R(0.1), "0.1"},
-        {R(3.0), "3"},         {R(1e20), "1e+20"}, {T("汉字"), "汉字"},
-        {T(""), ""},           {B(true), "True"},  {B(false), "False"},
+        {I(-42), "-42"}, {R(2.5), "2.5"},    {R(0.1), "0.1"},
+        {R(3.0), "3"},   {R(1e20), "1e+20"}, {T("汉字"), "汉字"},
+        {T(""), ""},     {B(true), "True"},  {B(false), "False"},
     };
     for (const auto& [value, expected] : texts) {
         SCOPED_TRACE(expected);
@@ -61,19 +67,18 @@ TEST(VariantTest, ConvertsToRealTextAndTruth)
     }
 
     const std::pair<Variant, bool> truths[] = {
-        {I(0), false}, {I(-1), true}, {R(0.0), false}, {R(0.5), true},
-        {T("TRUE"), true}, {T("false"), false}, {T(" 0 "), false}, {T("2"), true},
-        {B(true), true},
+        {I(0), false},       {I(-1), true},     {R(0.0), false}, {R(0.5), true},  {T("TRUE"), true},
+        {T("false"), false}, {T(" 0 "), false}, {T("2"), true},  {B(true), true},
     };
     for (const auto& [value, expected] : truths) {
-        SCOPED_TRACE(testing::PrintToString(value.kind() == Variant::Kind::Text ? value.toText() : ""));
+        SCOPED_TRACE(
+            testing::PrintToString(value.kind() == Variant::Kind::Text ? value.toText() : ""));
         EXPECT_EQ(value.toBool(), expected);
     }
 }
 
 // Every conversion the value refuses, with a word of the message.
-TEST(VariantTest, RefusesWhatDoesNotConvert)
-{
+TEST(VariantTest, RefusesWhatDoesNotConvert) {
     enum Conversion { ToInt, ToReal, ToText, ToBool };
     struct Case {
         const char* what;
@@ -104,10 +109,18 @@ TEST(VariantTest, RefusesWhatDoesNotConvert)
         SCOPED_TRACE(c.what);
         try {
             switch (c.conversion) {
-            case ToInt: c.value.toInt(); break;
-            case ToReal: c.value.toReal(); break;
-            case ToText: c.value.toText(); break;
-            case ToBool: c.value.toBool(); break;
+                case ToInt:
+                    c.value.toInt();
+                    break;
+                case ToReal:
+                    c.value.toReal();
+                    break;
+                case ToText:
+                    c.value.toText();
+                    break;
+                case ToBool:
+                    c.value.toBool();
+                    break;
             }
             ADD_FAILURE() << "no DataError";
         } catch (const DataError& e) {
@@ -116,8 +129,7 @@ TEST(VariantTest, RefusesWhatDoesNotConvert)
     }
 }
 
-TEST(VariantTest, MessageNamesWhereTheValueWasRead)
-{
+TEST(VariantTest, MessageNamesWhereTheValueWasRead) {
     const Variant value = kNull.withOrigin("HeroData.Skill4Level3");
     try {
         value.toText();
@@ -128,8 +140,7 @@ TEST(VariantTest, MessageNamesWhereTheValueWasRead)
     EXPECT_EQ(value, kNull) << "the origin is no part of the value";
 }
 
-TEST(VariantTest, Adds)
-{
+TEST(VariantTest, Adds) {
     struct Case {
         const char* what;
         Variant a, b, sum;
@@ -156,14 +167,12 @@ TEST(VariantTest, Adds)
     }
 }
 
-TEST(VariantTest, AddingAWordToANumberFails)
-{
+TEST(VariantTest, AddingAWordToANumberFails) {
     EXPECT_THROW(T("abc") + I(1), DataError);
     EXPECT_THROW(R(1.5) + T("x"), DataError);
 }
 
-TEST(VariantTest, NullSumFailsAtConversionNamingTheNullColumn)
-{
+TEST(VariantTest, NullSumFailsAtConversionNamingTheNullColumn) {
     const Variant total = I(10) + kNull.withOrigin("ItemData.ItemHPAdd");
     try {
         total.toInt();

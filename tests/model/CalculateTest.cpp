@@ -36,8 +36,13 @@ CHero AgilityHero() {
 }
 
 TEST_F(Calculate, AgilityHeroEveryField) {
-    ItemTotals = CItem{.StrengthAdd = 6, .AgilityAdd = 6, .IntelligenceAdd = 6, .AttackAddA = 9,
-                       .ArmorAdd = 2, .MoveSpeedAdd = 50, .AttackSpeedAdd = 15};
+    ItemTotals = CItem{.StrengthAdd = 6,
+                       .AgilityAdd = 6,
+                       .IntelligenceAdd = 6,
+                       .AttackAddA = 9,
+                       .ArmorAdd = 2,
+                       .MoveSpeedAdd = 50,
+                       .AttackSpeedAdd = 15};
     CHero hero = AgilityHero();
     CHero expected = hero;
     hero.Calculate();
@@ -59,9 +64,16 @@ TEST_F(Calculate, AgilityHeroEveryField) {
 }
 
 TEST_F(Calculate, StrengthHeroAtTheMovementCapEveryField) {
-    ItemTotals = CItem{.StrengthAdd = 20, .DamagePercent = 15, .HPAdd = 250, .ArmorAdd = 20,
-                       .MoveSpeedAdd = 120, .MoveSpeedPercent = 12, .AttackSpeedAdd = 30,
-                       .HPRegainA = 10, .MPRegainA = 50, .MPRegainAura = 0.8f};
+    ItemTotals = CItem{.StrengthAdd = 20,
+                       .DamagePercent = 15,
+                       .HPAdd = 250,
+                       .ArmorAdd = 20,
+                       .MoveSpeedAdd = 120,
+                       .MoveSpeedPercent = 12,
+                       .AttackSpeedAdd = 30,
+                       .HPRegainA = 10,
+                       .MPRegainA = 50,
+                       .MPRegainAura = 0.8f};
     CHero hero;
     hero.Level = 25;
     hero.HeroQuality = 1;
@@ -122,10 +134,13 @@ TEST_F(Calculate, EdgeCases) {
         {"75 × 0.14 is exactly 10.5 in extended precision: base armour 10",
          [](CHero& h, CItem&) { h.InitialAgility = 75, h.InitialDef = 1; },
          [](const CHero& h) { EXPECT_EQ(h.BaseArmor, 10); }},
-        {"76 × 0.14 = 10.64 rounds up", [](CHero& h, CItem&) { h.InitialAgility = 76, h.InitialDef = 1; },
+        {"76 × 0.14 = 10.64 rounds up",
+         [](CHero& h, CItem&) { h.InitialAgility = 76, h.InitialDef = 1; },
          [](const CHero& h) { EXPECT_EQ(h.BaseArmor, 11); }},
         {"335 × 1.1 is exactly 368.5: 368",
-         [](CHero& h, CItem& i) { h.MoveSpeed = 300, i.MoveSpeedAdd = 35, i.MoveSpeedPercent = 10; },
+         [](CHero& h, CItem& i) {
+             h.MoveSpeed = 300, i.MoveSpeedAdd = 35, i.MoveSpeedPercent = 10;
+         },
          [](const CHero& h) { EXPECT_EQ(h.TotalMoveSpeed, 368); }},
         {"the stored double is truncated: 10 × 2.3 + 20 gives 43",
          [](CHero& h, CItem&) { h.Level = 11, h.StrengthGrow = 2.3, h.InitialStrength = 20; },
@@ -139,8 +154,7 @@ TEST_F(Calculate, EdgeCases) {
              EXPECT_EQ(h.AttackSpeed, 500);
              EXPECT_EQ(h.AttackInterval, 0.3f);
          }},
-        {"attack speed below 20 is 20",
-         [](CHero& h, CItem&) { h.ExtraAgility = -200; },
+        {"attack speed below 20 is 20", [](CHero& h, CItem&) { h.ExtraAgility = -200; },
          [](const CHero& h) {
              EXPECT_EQ(h.AttackSpeed, 20);
              EXPECT_EQ(h.AttackInterval, 7.5f);
@@ -195,9 +209,10 @@ TEST_F(Calculate, EdgeCases) {
              h.InitialIntelligence = 10, h.BasicMpRegain = 0.5f;
              i.MPRegainA = 100, i.MPRegainAura = 0.65f;
          },
-         [](const CHero& h) { EXPECT_EQ(h.MpRegain, static_cast<float>(2 * 10 * 0.04L + 0.5f + 0.65f)); }},
-        {"movement never goes below 0",
-         [](CHero& h, CItem&) { h.MoveSpeed = -50; },
+         [](const CHero& h) {
+             EXPECT_EQ(h.MpRegain, static_cast<float>(2 * 10 * 0.04L + 0.5f + 0.65f));
+         }},
+        {"movement never goes below 0", [](CHero& h, CItem&) { h.MoveSpeed = -50; },
          [](const CHero& h) { EXPECT_EQ(h.TotalMoveSpeed, 0); }},
     };
     for (const EdgeCase& c : cases) {
@@ -265,7 +280,8 @@ TEST_F(Calculate, ExtremeInputsSaturate) {
         {"largest level and initial values",
          [](CHero& h, CItem&) {
              h.Level = kMin, h.StrengthGrow = 1;
-             h.InitialIntelligence = kMax, h.InitialHP = kMax, h.InitialMP = kMax, h.InitialDef = kMin;
+             h.InitialIntelligence = kMax, h.InitialHP = kMax, h.InitialMP = kMax,
+             h.InitialDef = kMin;
          },
          [](const CHero& h) {
              EXPECT_EQ(h.Strength, kMin);

@@ -66,9 +66,11 @@ protected:
 
 TEST_F(ShowStats, Captions) {
     const auto none = [](CHero&, CItem&) {};
-    run({
+    run(
+        {
             {"no items", none, "gboxItem", "物品栏(0)"},
-            {"total price", [](CHero&, CItem& i) { i.PriceTotal = 1250; }, "gboxItem", "物品栏(1250)"},
+            {"total price", [](CHero&, CItem& i) { i.PriceTotal = 1250; }, "gboxItem",
+             "物品栏(1250)"},
             {"hit points", none, "stxtHPX", "500"},
             {"mana", [](CHero& h, CItem&) { h.MP = -7; }, "stxtMPX", "-7"},
             {"level", [](CHero& h, CItem&) { h.Level = 25; }, "stxtLvl", "25"},
@@ -79,26 +81,31 @@ TEST_F(ShowStats, Captions) {
             {"no armour bonus", none, "stxtArmr", "3"},
             {"armour bonus 5 has a blank", [](CHero& h, CItem&) { h.BonusArmor = 5; }, "stxtArmr",
              "3+ 5.0"},
-            {"armour bonus 12.5", [](CHero& h, CItem&) { h.BonusArmor = 12.5f; }, "stxtArmr", "3+12.5"},
+            {"armour bonus 12.5", [](CHero& h, CItem&) { h.BonusArmor = 12.5f; }, "stxtArmr",
+             "3+12.5"},
             {"negative armour bonus", [](CHero& h, CItem&) { h.BonusArmor = -2; }, "stxtArmr",
              "3+-2.0"},
-            {"the single 0.14 is not zero", [](CHero& h, CItem&) { h.BonusArmor = 0.14f; }, "stxtArmr",
-             "3+ 0.1"},
-            {"strength with bonus", [](CHero& h, CItem&) { h.BonusStrength = 6; }, "stxtStreX", "22+6"},
+            {"the single 0.14 is not zero", [](CHero& h, CItem&) { h.BonusArmor = 0.14f; },
+             "stxtArmr", "3+ 0.1"},
+            {"strength with bonus", [](CHero& h, CItem&) { h.BonusStrength = 6; }, "stxtStreX",
+             "22+6"},
             {"strength alone", none, "stxtStreX", "22"},
             {"negative strength bonus", [](CHero& h, CItem&) { h.BonusStrength = -3; }, "stxtStreX",
              "22+-3"},
-            {"agility with bonus", [](CHero& h, CItem&) { h.BonusAgility = 1; }, "stxtAgilX", "20+1"},
-            {"intelligence with bonus", [](CHero& h, CItem&) { h.BonusIntelligence = 4; }, "stxtInteX",
-             "18+4"},
+            {"agility with bonus", [](CHero& h, CItem&) { h.BonusAgility = 1; }, "stxtAgilX",
+             "20+1"},
+            {"intelligence with bonus", [](CHero& h, CItem&) { h.BonusIntelligence = 4; },
+             "stxtInteX", "18+4"},
         },
         false, &RecordingSurface::captions);
 }
 
 TEST_F(ShowStats, LabelAndAttackTooltips) {
     const auto none = [](CHero&, CItem&) {};
-    run({
-            {"hit-point regeneration of the single 1.265", none, "StaticText26", "生命回复速度:1.26"},
+    run(
+        {
+            {"hit-point regeneration of the single 1.265", none, "StaticText26",
+             "生命回复速度:1.26"},
             {"mana regeneration, half away from zero", none, "StaticText28", "魔法回复速度:0.13"},
             {"attack interval without colon", none, "StaticText30", "攻击速度(攻击间隔)1.36"},
             {"attack tooltip", [](CHero& h, CItem&) { h.DamageBonus = 12; }, "imgGongjili",
@@ -106,7 +113,8 @@ TEST_F(ShowStats, LabelAndAttackTooltips) {
              "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害"},
         },
         false, &RecordingSurface::hints);
-    for (const char* control : {"StaticText26", "StaticText28", "StaticText30", "imgGongjili", "imgHujia"}) {
+    for (const char* control :
+         {"StaticText26", "StaticText28", "StaticText30", "imgGongjili", "imgHujia"}) {
         EXPECT_TRUE(window.showHints[control]) << control;
     }
 }
@@ -120,18 +128,22 @@ TEST_F(ShowStats, AttackRangeComesFromTheInformationTab) {
 }
 
 TEST_F(ShowStats, ArmourTooltip) {
-    run({
-            {"agility 20", [](CHero& h, CItem&) { h.InitialAgility = 20, h.InitialDef = 1; }, "imgHujia",
-             "护甲:3(2.8)\r伤害减少:14%\r移动速度:300"},
-            {"agility 75: exactly 10.5", [](CHero& h, CItem&) { h.InitialAgility = 75, h.InitialDef = 1; },
-             "imgHujia", "护甲:10(10.5)\r伤害减少:39%\r移动速度:300"},
-            {"agility 21, base 2", [](CHero& h, CItem&) { h.InitialAgility = 21, h.InitialDef = 2; },
-             "imgHujia", "护甲:4(3.94)\r伤害减少:19%\r移动速度:300"},
-            {"agility 50, base 0: no point", [](CHero& h, CItem&) { h.InitialAgility = 50; }, "imgHujia",
-             "护甲:6(6)\r伤害减少:26%\r移动速度:300"},
+    run(
+        {
+            {"agility 20", [](CHero& h, CItem&) { h.InitialAgility = 20, h.InitialDef = 1; },
+             "imgHujia", "护甲:3(2.8)\r伤害减少:14%\r移动速度:300"},
+            {"agility 75: exactly 10.5",
+             [](CHero& h, CItem&) { h.InitialAgility = 75, h.InitialDef = 1; }, "imgHujia",
+             "护甲:10(10.5)\r伤害减少:39%\r移动速度:300"},
+            {"agility 21, base 2",
+             [](CHero& h, CItem&) { h.InitialAgility = 21, h.InitialDef = 2; }, "imgHujia",
+             "护甲:4(3.94)\r伤害减少:19%\r移动速度:300"},
+            {"agility 50, base 0: no point", [](CHero& h, CItem&) { h.InitialAgility = 50; },
+             "imgHujia", "护甲:6(6)\r伤害减少:26%\r移动速度:300"},
             {"zero armour", [](CHero& h, CItem&) { h.InitialDef = 1; }, "imgHujia",
              "护甲:0(0)\r伤害减少:0%\r移动速度:300"},
-            {"armour −1", [](CHero&, CItem&) {}, "imgHujia", "护甲:-1(-1)\r伤害减少:-6%\r移动速度:300"},
+            {"armour −1", [](CHero&, CItem&) {}, "imgHujia",
+             "护甲:-1(-1)\r伤害减少:-6%\r移动速度:300"},
             {"armour −2", [](CHero& h, CItem&) { h.InitialDef = -1; }, "imgHujia",
              "护甲:-2(-2)\r伤害减少:-14%\r移动速度:300"},
             {"bonuses count in the total, not in the bracket",
@@ -169,15 +181,26 @@ TEST_F(ShowStats, PrimaryAttributeLabelsAndTooltip) {
         const char* hint;
     };
     const Case cases[] = {
-        {1, "StaticText26", {"StaticText28", "StaticText30"},
-         "英雄属性:\r力量:\r--主要属性\r-每点增加1点伤害\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r"
-         "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-每点增加魔法回复速度"},
-        {2, "StaticText30", {"StaticText26", "StaticText28"},
-         "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r--主要属性\r-每点增加1点伤害\r"
-         "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-每点增加魔法回复速度"},
-        {3, "StaticText28", {"StaticText26", "StaticText30"},
+        {1,
+         "StaticText26",
+         {"StaticText28", "StaticText30"},
+         "英雄属性:\r力量:\r--主要属性\r-每点增加1点伤害\r-每点增加19点生命\r-"
+         "每点增加生命回复速度\r敏捷:\r"
+         "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-"
+         "每点增加魔法回复速度"},
+        {2,
+         "StaticText30",
+         {"StaticText26", "StaticText28"},
+         "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r--主要属性\r-"
+         "每点增加1点伤害\r"
+         "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-"
+         "每点增加魔法回复速度"},
+        {3,
+         "StaticText28",
+         {"StaticText26", "StaticText30"},
          "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r-每7点增加1点护甲\r"
-         "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-每点增加魔法回复速度"},
+         "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-"
+         "每点增加魔法回复速度"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
@@ -203,11 +226,18 @@ TEST(DamageReduction, FiguresAlongTheCurve) {
         double armor;
         std::int32_t expected;
     } cases[] = {
-        {0, 0},       {2.8, 14},     {10.5, 39},  {-1, -6},       {-2, -14},
-        {-16, -2400}, {-50.0 / 3, std::numeric_limits<std::int32_t>::min()},
+        {0, 0},
+        {2.8, 14},
+        {10.5, 39},
+        {-1, -6},
+        {-2, -14},
+        {-16, -2400},
+        {-50.0 / 3, std::numeric_limits<std::int32_t>::min()},
         {-17, std::numeric_limits<std::int32_t>::min()},
         {-1e300, std::numeric_limits<std::int32_t>::min()},
-        {1e300, 100}, {inf, 100},   {-inf, std::numeric_limits<std::int32_t>::min()},
+        {1e300, 100},
+        {inf, 100},
+        {-inf, std::numeric_limits<std::int32_t>::min()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.armor);
@@ -268,8 +298,10 @@ TEST_F(ShowInfo, Captions) {
         {"damage without blanks", none, "stxtAtak1", "38-44"},
         {"damage with blanks", none, "stxtAtak2", "38 - 44"},
         {"range", none, "stxtAtakRnge1", "600"},
-        {"melee range on the hero tab", [](CHero& h) { h.AttackRange = 0; }, "stxtAtakRnge1", "近战"},
-        {"melee range on the detail tab", [](CHero& h) { h.AttackRange = 0; }, "stxtAtakRnge2", "0"},
+        {"melee range on the hero tab", [](CHero& h) { h.AttackRange = 0; }, "stxtAtakRnge1",
+         "近战"},
+        {"melee range on the detail tab", [](CHero& h) { h.AttackRange = 0; }, "stxtAtakRnge2",
+         "0"},
         {"missile speed", none, "stxtMislSped", "900"},
         {"melee missile speed", [](CHero& h) { h.MissileSpeed = 0; }, "stxtMislSped", "近战"},
         {"strength growth 2.4", none, "stxtStre2", "22 + 2.4"},
@@ -296,7 +328,8 @@ TEST_F(ShowInfo, TooltipsAndMemos) {
     EXPECT_EQ(window.hints["stxtName2"], "Mist Warden");
     EXPECT_EQ(window.hints["imgHeroFace"], "生于北岭。");
     // Empty texts keep their lines; the fourth skill has three levels.
-    EXPECT_EQ(window.lines["memoSkill11"], (std::vector<std::string>{"【雾刃】", "投出雾刃。", ""}));
+    EXPECT_EQ(window.lines["memoSkill11"],
+              (std::vector<std::string>{"【雾刃】", "投出雾刃。", ""}));
     EXPECT_EQ(window.lines["memoSkill12"],
               (std::vector<std::string>{"等级1\n冷却12秒", "", "等级3", "等级4"}));
     EXPECT_EQ(window.lines["memoSkill22"], (std::vector<std::string>{"", "", "", ""}));
@@ -308,7 +341,8 @@ class RefreshStatsTest : public ModelFixture {};
 
 TEST_F(RefreshStatsTest, SumsCalculatesAndShows) {
     openDatabase({HeroRow({{"HeroSN", Variant::integer(1)}})},
-                 {ItemRow({{"ItemSN", Variant::integer(1)}, {"ItemPrice", Variant::integer(250)},
+                 {ItemRow({{"ItemSN", Variant::integer(1)},
+                           {"ItemPrice", Variant::integer(250)},
                            {"ItemHPAdd", Variant::integer(100)}}),
                   ItemRow({{"ItemSN", Variant::integer(2)}, {"ItemHPAdd", Variant()}})});
     CurrentHero.InitialHP = 400;

@@ -45,7 +45,8 @@ protected:
     void expectDatabaseFailures(int count) {
         ASSERT_EQ(platform.messages.size(), static_cast<std::size_t>(count));
         for (const std::string& m : platform.messages) {
-            EXPECT_EQ(m, "数据库错误，请检查data\\hsdata.mdb是否可用\r您不恰当的修改可能会导致此问题");
+            EXPECT_EQ(m,
+                      "数据库错误，请检查data\\hsdata.mdb是否可用\r您不恰当的修改可能会导致此问题");
         }
         EXPECT_EQ(platform.terminateRequests, count);
         if (count > 0) {

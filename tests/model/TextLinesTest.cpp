@@ -7,12 +7,8 @@ TEST(TextLines, EveryKindOfLineEndEndsALineAndNoEmptyLineFollowsTheLast) {
         const char* text;
         std::vector<std::string> lines;
     } rows[] = {
-        {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc", {"a", "b", "c"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\n", {"a"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"", {}},
+        {"a\r\nb", {"a", "b"}}, {"a\rb\nc", {"a", "b", "c"}}, {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n", {"a"}},       {"a\r\n\r\n", {"a", ""}},     {"", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

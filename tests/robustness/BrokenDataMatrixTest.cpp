@@ -17,9 +17,9 @@
 #include "data/Gbk.h"
 #include "data/Settings.h"
 #include "model/Messages.h"
-#include "tests/support/CliRunner.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
+#include "tests/support/CliRunner.h"
 #include "ui/ControlOps.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -27,7 +27,8 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
-constexpr const char* kPictureNotice = "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
+constexpr const char* kPictureNotice =
+    "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
 constexpr const char* kDefaultTitle = "VEXLO模拟器 V1.2";
 
 // What the seed's first selection shows: the drawn hero and the first item
@@ -38,8 +39,7 @@ struct Drawn {
     int item;
 };
 
-Drawn DrawnBy(std::uint64_t seed)
-{
+Drawn DrawnBy(std::uint64_t seed) {
     const FirstDraws draws = DrawsOf(seed);
     const int hero = (draws.tavern - 1) * 12 + draws.portrait;
     return {hero, SmallGame::HeroQuality(hero), (draws.shop - 1) * 12 + 1};
@@ -57,34 +57,30 @@ public:
 
     std::string path(const std::string& relative) const { return m_tree.path(relative); }
     std::string dataDirectory() const { return path("Data"); }
-    void write(const std::string& relative, const std::string& bytes) const { m_tree.writeFile(relative, bytes); }
+    void write(const std::string& relative, const std::string& bytes) const {
+        m_tree.writeFile(relative, bytes);
+    }
     void remove(const std::string& relative) const { std::filesystem::remove(path(relative)); }
-    std::string read(const std::string& relative) const
-    {
+    std::string read(const std::string& relative) const {
         std::ifstream in(path(relative), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    void setCell(int table, int row, const std::string& column, const Variant& value)
-    {
+    void setCell(int table, int row, const std::string& column, const Variant& value) {
         TableContent& t = tables[static_cast<std::size_t>(table)];
         const auto c = std::find(t.columns.begin(), t.columns.end(), column) - t.columns.begin();
         t.rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c)] = value;
     }
-    void dropColumn(int table, const std::string& column)
-    {
+    void dropColumn(int table, const std::string& column) {
         TableContent& t = tables[static_cast<std::size_t>(table)];
         const auto c = std::find(t.columns.begin(), t.columns.end(), column) - t.columns.begin();
         t.columns.erase(t.columns.begin() + c);
-        for (auto& row : t.rows)
-            row.erase(row.begin() + c);
+        for (auto& row : t.rows) row.erase(row.begin() + c);
     }
 
-    void writeDatabase()
-    {
+    void writeDatabase() {
         m_tree.writeDatabase(tables, databasePassword);
-        if (afterDatabase)
-            afterDatabase(*this);
+        if (afterDatabase) afterDatabase(*this);
     }
 
 private:
@@ -101,22 +97,23 @@ struct Box {
     std::string text;
 };
 const Box kErrorReport{"error", ""};
-const Box kStartupBox{"message", Messages::kStartupDatabaseErrorPrefix + DefaultSettings().downloadUrl};
+const Box kStartupBox{"message",
+                      Messages::kStartupDatabaseErrorPrefix + DefaultSettings().downloadUrl};
 const Box kFirstSelectionBox{"message", Messages::kFirstSelectionError};
 const Box kModelBox{"message", Messages::kDatabaseModelError};
 const Box kShopBox{"message", Messages::kShopError};
 
-std::vector<Box> Times(int count, const Box& box) { return std::vector<Box>(static_cast<std::size_t>(count), box); }
-std::vector<Box> Then(std::vector<Box> first, const std::vector<Box>& more)
-{
+std::vector<Box> Times(int count, const Box& box) {
+    return std::vector<Box>(static_cast<std::size_t>(count), box);
+}
+std::vector<Box> Then(std::vector<Box> first, const std::vector<Box>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
 constexpr int kShopPlaces = 12;  // every item of the small game is offered
 
 // Named to the user when a picture of the selected hero's own folder fails.
-Box HeroPictureBox(int heroSN)
-{
+Box HeroPictureBox(int heroSN) {
     return {"message", "文件缺失，请检查\\Data\\Image\\Hero\\" + std::to_string(heroSN) +
                            "\\下是否丢失文件或者有文件损坏"};
 }
@@ -129,43 +126,47 @@ struct Row {
     std::function<void(Tree&)> spoil;
     std::vector<Box> boxes;
     bool terminates;
-    std::map<std::string, std::string> captions;  // control → caption; "status0" the first status panel
-    std::function<std::string(const Drawn&)> finding;  // what check-data must print; empty: "is clean"
+    std::map<std::string, std::string>
+        captions;  // control → caption; "status0" the first status panel
+    std::function<std::string(const Drawn&)>
+        finding;  // what check-data must print; empty: "is clean"
     Action action = Action::None;
 };
 
-std::string HeroPicture(const Drawn& d, const std::string& file)
-{
+std::string HeroPicture(const Drawn& d, const std::string& file) {
     return "Data/Image/Hero/" + std::to_string(d.hero) + "/" + file;
 }
 
-std::string Garbage()
-{
+std::string Garbage() {
     std::string bytes(700, '\0');
     std::mt19937 random(3);
-    for (char& c : bytes)
-        c = static_cast<char>(random());
+    for (char& c : bytes) c = static_cast<char>(random());
     return bytes;
 }
 
 const Drawn kDrawn = DrawnBy(kSeed);
-std::vector<Box> HeroPictureBoxes() { return {HeroPictureBox(kDrawn.hero)}; }
+std::vector<Box> HeroPictureBoxes() {
+    return {HeroPictureBox(kDrawn.hero)};
+}
 
 const std::vector<Box> kDatabaseFails = {kErrorReport, kStartupBox, kFirstSelectionBox};
-const std::map<std::string, std::string> kDefaultCaptions = {
-    {"Form1", kDefaultTitle}, {"Label2", "Vexlo 6.68c"}, {"bbtnShop12", "[开心超市]"}, {"status0", ""}};
+const std::map<std::string, std::string> kDefaultCaptions = {{"Form1", kDefaultTitle},
+                                                             {"Label2", "Vexlo 6.68c"},
+                                                             {"bbtnShop12", "[开心超市]"},
+                                                             {"status0", ""}};
 
-std::function<std::string(const Drawn&)> Finding(std::string text)
-{
+std::function<std::string(const Drawn&)> Finding(std::string text) {
     return [text](const Drawn&) { return text; };
 }
 
 const Row kRows[] = {
     {"intact tree", [](Tree&) {}, {}, false, kDefaultCaptions, {}},
     // The database file.
-    {"database missing", [](Tree& t) { t.afterDatabase = [](Tree& t) { t.remove("Data/hsdata.mdb"); }; },
+    {"database missing",
+     [](Tree& t) { t.afterDatabase = [](Tree& t) { t.remove("Data/hsdata.mdb"); }; },
      kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: ")},
-    {"database empty", [](Tree& t) { t.afterDatabase = [](Tree& t) { t.write("Data/hsdata.mdb", ""); }; },
+    {"database empty",
+     [](Tree& t) { t.afterDatabase = [](Tree& t) { t.write("Data/hsdata.mdb", ""); }; },
      kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: ")},
     {"database truncated",
      [](Tree& t) {
@@ -184,174 +185,276 @@ const Row kRows[] = {
          };
      },
      kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: ")},
-    {"database plain, not encrypted", [](Tree& t) { t.databasePassword = ""; }, kDatabaseFails, true,
-     kDefaultCaptions, Finding("hsdata.mdb: ")},
+    {"database plain, not encrypted", [](Tree& t) { t.databasePassword = ""; }, kDatabaseFails,
+     true, kDefaultCaptions, Finding("hsdata.mdb: ")},
     {"database under another password", [](Tree& t) { t.databasePassword = "not-the-setting"; },
      kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: ")},
     // Tables and columns.
-    {"table HeroData missing", [](Tree& t) { t.tables.erase(t.tables.begin()); },
-     {kStartupBox, kFirstSelectionBox}, true, kDefaultCaptions, Finding("HeroData: ")},
+    {"table HeroData missing",
+     [](Tree& t) { t.tables.erase(t.tables.begin()); },
+     {kStartupBox, kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
+     Finding("HeroData: ")},
     {"table ItemData missing", [](Tree& t) { t.tables.pop_back(); },
-     Then({kStartupBox}, Times(kShopPlaces, kShopBox)), true, kDefaultCaptions, Finding("ItemData: ")},
-    {"hero column missing", [](Tree& t) { t.dropColumn(kHeroTable, "HeroStory"); },
-     {kModelBox, kModelBox}, true, kDefaultCaptions, Finding("HeroData: column HeroStory missing")},
+     Then({kStartupBox}, Times(kShopPlaces, kShopBox)), true, kDefaultCaptions,
+     Finding("ItemData: ")},
+    {"hero column missing",
+     [](Tree& t) { t.dropColumn(kHeroTable, "HeroStory"); },
+     {kModelBox, kModelBox},
+     true,
+     kDefaultCaptions,
+     Finding("HeroData: column HeroStory missing")},
     {"item column missing", [](Tree& t) { t.dropColumn(kItemTable, "ItemBuilt"); },
-     Times(kShopPlaces, kShopBox), true, kDefaultCaptions, Finding("ItemData: column ItemBuilt missing")},
+     Times(kShopPlaces, kShopBox), true, kDefaultCaptions,
+     Finding("ItemData: column ItemBuilt missing")},
     // A Null in each kind of column.
-    {"Null in a hero text", [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "Skill4Level3", Variant()); },
-     {kModelBox, kModelBox}, true, kDefaultCaptions,
+    {"Null in a hero text",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "Skill4Level3", Variant()); },
+     {kModelBox, kModelBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " Skill4Level3: Null"; }},
-    {"Null in a hero integer", [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "initialHP", Variant()); },
-     {kModelBox, kModelBox}, true, kDefaultCaptions,
+    {"Null in a hero integer",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "initialHP", Variant()); },
+     {kModelBox, kModelBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " initialHP: Null"; }},
-    {"Null in a hero real", [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "StrengthGrow", Variant()); },
-     {kModelBox, kModelBox}, true, kDefaultCaptions,
+    {"Null in a hero real",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "StrengthGrow", Variant()); },
+     {kModelBox, kModelBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " StrengthGrow: Null"; }},
     // The item sums: the guarded reads end the program with the model's
     // message, the unguarded ones reach the standard error report and the
     // program goes on.
     {"Null in a guarded item integer sum",
-     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemStrengthAdd", Variant()); }, {kModelBox}, true,
-     kDefaultCaptions, [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemStrengthAdd: Null"; },
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemStrengthAdd", Variant()); },
+     {kModelBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemStrengthAdd: Null"; },
      Action::BuyFirstItem},
     {"Null in an unguarded item integer sum",
-     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemHPAdd", Variant()); }, {kErrorReport}, false,
-     kDefaultCaptions, [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemHPAdd: Null"; },
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemHPAdd", Variant()); },
+     {kErrorReport},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemHPAdd: Null"; },
      Action::BuyFirstItem},
     {"Null in a guarded item real sum",
-     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemArmorAdd", Variant()); }, {kModelBox}, true,
-     kDefaultCaptions, [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemArmorAdd: Null"; },
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemArmorAdd", Variant()); },
+     {kModelBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemArmorAdd: Null"; },
      Action::BuyFirstItem},
     {"Null in an unguarded item real sum",
-     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemHPRegainA", Variant()); }, {kErrorReport}, false,
-     kDefaultCaptions, [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemHPRegainA: Null"; },
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemHPRegainA", Variant()); },
+     {kErrorReport},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemHPRegainA: Null"; },
      Action::BuyFirstItem},
-    {"Null in an item text piece", [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemFunction", Variant()); },
-     {kShopBox}, true, kDefaultCaptions,
+    {"Null in an item text piece",
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemFunction", Variant()); },
+     {kShopBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemFunction: Null"; }},
     {"Null in a hero name, a text piece of the tavern grid",
      [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "HeroName", Variant()); },
-     {kFirstSelectionBox}, true, kDefaultCaptions,
+     {kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " HeroName: Null"; }},
     // Pictures, each kind missing and corrupt.
-    {"hero portrait missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
-     {kFirstSelectionBox}, true, kDefaultCaptions,
+    {"hero portrait missing",
+     [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
+     {kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
      [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: missing"; }},
-    {"hero portrait corrupt", [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), Garbage()); },
-     {kFirstSelectionBox}, true, kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: cannot be decoded"; }},
-    {"skill icon missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "5.jpg")); }, HeroPictureBoxes(), true,
+    {"hero portrait corrupt",
+     [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), Garbage()); },
+     {kFirstSelectionBox},
+     true,
      kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: cannot be decoded";
+     }},
+    {"skill icon missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "5.jpg")); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
      [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/5.jpg: missing"; }},
-    {"skill icon corrupt", [](Tree& t) { t.write(HeroPicture(t.drawn, "5.jpg"), Garbage()); }, HeroPictureBoxes(), true,
-     kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/5.jpg: cannot be decoded"; }},
-    {"full figure missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "character.gif")); }, HeroPictureBoxes(), true,
-     kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/character.gif: missing"; }},
-    {"full figure corrupt", [](Tree& t) { t.write(HeroPicture(t.drawn, "character.gif"), Garbage()); }, HeroPictureBoxes(),
+    {"skill icon corrupt", [](Tree& t) { t.write(HeroPicture(t.drawn, "5.jpg"), Garbage()); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) + "/5.jpg: cannot be decoded";
+     }},
+    {"full figure missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "character.gif")); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) + "/character.gif: missing";
+     }},
+    {"full figure corrupt",
+     [](Tree& t) { t.write(HeroPicture(t.drawn, "character.gif"), Garbage()); }, HeroPictureBoxes(),
      true, kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/character.gif: cannot be decoded"; }},
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) + "/character.gif: cannot be decoded";
+     }},
     {"attribute icon missing",
-     [](Tree& t) { t.remove("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg"); }, {}, true,
-     kDefaultCaptions, [](const Drawn& d) { return "Image/Other/" + std::to_string(d.quality) + ".jpg: missing"; }},
+     [](Tree& t) { t.remove("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg"); },
+     {},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "Image/Other/" + std::to_string(d.quality) + ".jpg: missing"; }},
     {"attribute icon corrupt",
-     [](Tree& t) { t.write("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg", Garbage()); }, {},
-     true, kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Other/" + std::to_string(d.quality) + ".jpg: cannot be decoded"; }},
-    {"damage icon missing", [](Tree& t) { t.remove("Data/Image/Other/5.jpg"); }, {}, false,
-     {{"status0", kPictureNotice}, {"Form1", kDefaultTitle}}, Finding("Image/Other/5.jpg: missing")},
-    {"author picture corrupt", [](Tree& t) { t.write("Data/Image/Other/my.jpg", Garbage()); }, {}, false,
-     {{"status0", kPictureNotice}, {"Form1", kDefaultTitle}}, Finding("Image/Other/my.jpg: cannot be decoded")},
+     [](Tree& t) {
+         t.write("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg", Garbage());
+     },
+     {},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Other/" + std::to_string(d.quality) + ".jpg: cannot be decoded";
+     }},
+    {"damage icon missing",
+     [](Tree& t) { t.remove("Data/Image/Other/5.jpg"); },
+     {},
+     false,
+     {{"status0", kPictureNotice}, {"Form1", kDefaultTitle}},
+     Finding("Image/Other/5.jpg: missing")},
+    {"author picture corrupt",
+     [](Tree& t) { t.write("Data/Image/Other/my.jpg", Garbage()); },
+     {},
+     false,
+     {{"status0", kPictureNotice}, {"Form1", kDefaultTitle}},
+     Finding("Image/Other/my.jpg: cannot be decoded")},
     {"item picture missing",
-     [](Tree& t) { t.remove("Data/Image/Item/" + std::to_string(t.drawn.item) + ".jpg"); }, {kShopBox}, true,
-     kDefaultCaptions, [](const Drawn& d) { return "Image/Item/" + std::to_string(d.item) + ".jpg: missing"; }},
+     [](Tree& t) { t.remove("Data/Image/Item/" + std::to_string(t.drawn.item) + ".jpg"); },
+     {kShopBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) { return "Image/Item/" + std::to_string(d.item) + ".jpg: missing"; }},
     {"item picture corrupt",
-     [](Tree& t) { t.write("Data/Image/Item/" + std::to_string(t.drawn.item) + ".jpg", Garbage()); }, {kShopBox},
-     true, kDefaultCaptions,
-     [](const Drawn& d) { return "Image/Item/" + std::to_string(d.item) + ".jpg: cannot be decoded"; }},
+     [](Tree& t) {
+         t.write("Data/Image/Item/" + std::to_string(t.drawn.item) + ".jpg", Garbage());
+     },
+     {kShopBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Item/" + std::to_string(d.item) + ".jpg: cannot be decoded";
+     }},
     // The skill-list texts of hero 15, read when its third icon is clicked.
-    {"skill text intact", [](Tree&) {}, {}, false, {{"skill list", "合成技能3\r\n说明"}}, {},
+    {"skill text intact",
+     [](Tree&) {},
+     {},
+     false,
+     {{"skill list", "合成技能3\r\n说明"}},
+     {},
      Action::ShowThirdSkillText},
-    {"skill text missing", [](Tree& t) { t.remove("Data/Image/Hero/15/3.txt"); }, {}, false,
-     {{"skill list", "文件未找到  - -！"}}, Finding("Image/Hero/15/3.txt: missing"), Action::ShowThirdSkillText},
-    {"skill text in UTF-16", [](Tree& t) { t.write("Data/Image/Hero/15/3.txt", std::string("\xFF\xFE\x08\x54\x10\x62", 6)); },
-     {}, false, {{"skill list", "文件未找到  - -！"}}, Finding("Image/Hero/15/3.txt: not valid GBK"),
+    {"skill text missing",
+     [](Tree& t) { t.remove("Data/Image/Hero/15/3.txt"); },
+     {},
+     false,
+     {{"skill list", "文件未找到  - -！"}},
+     Finding("Image/Hero/15/3.txt: missing"),
+     Action::ShowThirdSkillText},
+    {"skill text in UTF-16",
+     [](Tree& t) {
+         t.write("Data/Image/Hero/15/3.txt", std::string("\xFF\xFE\x08\x54\x10\x62", 6));
+     },
+     {},
+     false,
+     {{"skill list", "文件未找到  - -！"}},
+     Finding("Image/Hero/15/3.txt: not valid GBK"),
      Action::ShowThirdSkillText},
     // The configuration file: optional, so no content may stop the program.
-    {"Config.ini empty", [](Tree& t) { t.write("Data/Config.ini", ""); }, {}, false, kDefaultCaptions, {}},
-    {"Config.ini binary", [](Tree& t) { t.write("Data/Config.ini", Garbage()); }, {}, false, kDefaultCaptions, {}},
+    {"Config.ini empty",
+     [](Tree& t) { t.write("Data/Config.ini", ""); },
+     {},
+     false,
+     kDefaultCaptions,
+     {}},
+    {"Config.ini binary",
+     [](Tree& t) { t.write("Data/Config.ini", Garbage()); },
+     {},
+     false,
+     kDefaultCaptions,
+     {}},
     {"Config.ini huge, key at the end",
      [](Tree& t) {
          std::string text = "[MyConfig]\r\n";
          for (int i = 0; i < 50000; ++i)
              text += "Filler" + std::to_string(i) + "=" + std::string(40, 'x') + "\r\n";
-         text += "Title=" + Gbk::encode("大文件").value() + "\r\n" + std::string(8000, 'y') + "\r\nShop12Name=" + std::string(5000, 'z') + "\r\n";
+         text += "Title=" + Gbk::encode("大文件").value() + "\r\n" + std::string(8000, 'y') +
+                 "\r\nShop12Name=" + std::string(5000, 'z') + "\r\n";
          t.write("Data/Config.ini", text);
      },
-     {}, false, {{"Form1", "大文件"}, {"bbtnShop12", std::string(2047, 'z')}, {"Label2", "Vexlo 6.68c"}}, {}},
+     {},
+     false,
+     {{"Form1", "大文件"}, {"bbtnShop12", std::string(2047, 'z')}, {"Label2", "Vexlo 6.68c"}},
+     {}},
     {"Config.ini odd sections",
      [](Tree& t) {
          t.write("Data/Config.ini",
                  "Title=before any section\n[Other]\nTitle=other section\n[ myconfig ]\n"
-                 "TITLE = '  quoted  '\nStatusBar1=\nVexloVersion=\xC4\xA3\n[MyConfig]\nShop12Name=second\n"
+                 "TITLE = '  quoted  "
+                 "'\nStatusBar1=\nVexloVersion=\xC4\xA3\n[MyConfig]\nShop12Name=second\n"
                  "[MyConfig\nStatusBar2=x\n");
      },
-     {}, false,
-     {{"Form1", "  quoted  "}, {"Label2", "模"}, {"bbtnShop12", "[开心超市]"}, {"status0", ""}}, {}},
+     {},
+     false,
+     {{"Form1", "  quoted  "}, {"Label2", "模"}, {"bbtnShop12", "[开心超市]"}, {"status0", ""}},
+     {}},
 };
 
 // Names the row in test output rather than dumping its bytes.
-void PrintTo(const Row& row, std::ostream* out)
-{
+void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::string RunCheckData(const std::string& dataDirectory)
-{
+std::string RunCheckData(const std::string& dataDirectory) {
     const CliRun run = RunVexloCli({"check-data", QString::fromStdString(dataDirectory)});
     return run.out + run.err;
 }
 
-std::string CaptionOf(ProgramRun& run, const std::string& control)
-{
-    if (control == "status0")
-        return run.form().statusText(0);
-    if (control == "skill list")
-        return CaptionOf(run.skillList().control("Memo1"));
+std::string CaptionOf(ProgramRun& run, const std::string& control) {
+    if (control == "status0") return run.form().statusText(0);
+    if (control == "skill list") return CaptionOf(run.skillList().control("Memo1"));
     return run.form().caption(control);
 }
 
-void Click(ControlRegistry& controls, const std::string& name)
-{
+void Click(ControlRegistry& controls, const std::string& name) {
     controls.fire(controls.get(name), ControlEvent::Click);
 }
 
-void Act(ProgramRun& run, Action action)
-{
+void Act(ProgramRun& run, Action action) {
     if (run.platform().terminateRequested())
         return;  // the program is ending; the user can do nothing more
     switch (action) {
-    case Action::None:
-        break;
-    case Action::BuyFirstItem:
-        Click(run.form().controls(), "imgItemFace1");
-        break;
-    case Action::ShowThirdSkillText:  // hero 15 is place 3 of tavern 2
-        Click(run.form().controls(), "bbtnPub2");
-        Click(run.form().controls(), "imgHeroFace3");
-        Click(run.form().controls(), "bbtnInvoke");
-        for (const Control& icon : run.skillList().controls().all())
-            if (icon.kind == ControlKind::Picture && icon.tag == 3)
-                Click(run.skillList().controls(), icon.name);
-        break;
+        case Action::None:
+            break;
+        case Action::BuyFirstItem:
+            Click(run.form().controls(), "imgItemFace1");
+            break;
+        case Action::ShowThirdSkillText:  // hero 15 is place 3 of tavern 2
+            Click(run.form().controls(), "bbtnPub2");
+            Click(run.form().controls(), "imgHeroFace3");
+            Click(run.form().controls(), "bbtnInvoke");
+            for (const Control& icon : run.skillList().controls().all())
+                if (icon.kind == ControlKind::Picture && icon.tag == 3)
+                    Click(run.skillList().controls(), icon.name);
+            break;
     }
 }
 
 class BrokenDataMatrix : public ::testing::TestWithParam<Row> {};
 
-TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust)
-{
+TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust) {
     const Row& row = GetParam();
     Tree tree(kDrawn);
     row.spoil(tree);
@@ -363,8 +466,7 @@ TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust)
     const auto& shown = run.platform().messages();
     ASSERT_EQ(shown.size(), row.boxes.size()) << [&] {
         std::string all;
-        for (const auto& box : shown)
-            all += box.kind + ": " + box.text + "\n";
+        for (const auto& box : shown) all += box.kind + ": " + box.text + "\n";
         return all;
     }();
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -386,8 +488,7 @@ TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust)
     }
 }
 
-TEST_P(BrokenDataMatrix, CheckDataNamesTheFault)
-{
+TEST_P(BrokenDataMatrix, CheckDataNamesTheFault) {
     const Row& row = GetParam();
     Tree tree(kDrawn);
     row.spoil(tree);

@@ -20,8 +20,7 @@ namespace {
 
 constexpr int kWarmUpSteps = 1000;
 
-long PeakRssKb()
-{
+long PeakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -29,8 +28,7 @@ long PeakRssKb()
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     long steps = 100000;
     std::uint64_t seed = 1;
     std::string json;
@@ -57,18 +55,17 @@ int main(int argc, char* argv[])
     for (long i = 0; i < steps; ++i) {
         const std::string event = session.step();
         const std::string step = std::to_string(i) + " " + event;
-        ++kinds[event.substr(0, event.find(' ')) + (event.find("not clicked") != std::string::npos ? " (skipped)" : "")];
+        ++kinds[event.substr(0, event.find(' ')) +
+                (event.find("not clicked") != std::string::npos ? " (skipped)" : "")];
         for (const std::string& difference : session.check(step)) {
-            if (++mismatches <= 20)
-                std::fprintf(stderr, "%s\n", difference.c_str());
+            if (++mismatches <= 20) std::fprintf(stderr, "%s\n", difference.c_str());
         }
         if (!run.platform().messages().empty() || run.platform().terminateRequested()) {
             std::fprintf(stderr, "%s: a message or a quit request came up\n", step.c_str());
             ++mismatches;
             break;
         }
-        if (i + 1 == kWarmUpSteps)
-            peakBefore = PeakRssKb();
+        if (i + 1 == kWarmUpSteps) peakBefore = PeakRssKb();
         if ((i + 1) % 10000 == 0)
             std::fprintf(stderr, "%ld steps, peak RSS %ld kB\n", i + 1, PeakRssKb());
     }
@@ -81,9 +78,9 @@ int main(int argc, char* argv[])
     std::snprintf(figures, sizeof figures,
                   "{\"steps\":%ld,\"seed\":%llu,\"seconds\":%.2f,\"mismatches\":%ld,"
                   "\"peak_rss_kb_before\":%ld,\"peak_rss_kb_after\":%ld}\n",
-                  steps, static_cast<unsigned long long>(seed), seconds, mismatches, peakBefore, peakAfter);
+                  steps, static_cast<unsigned long long>(seed), seconds, mismatches, peakBefore,
+                  peakAfter);
     std::fputs(figures, stdout);
-    if (!json.empty())
-        std::ofstream(json) << figures;
+    if (!json.empty()) std::ofstream(json) << figures;
     return mismatches == 0 ? 0 : 1;
 }

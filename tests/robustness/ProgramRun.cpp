@@ -8,16 +8,14 @@
 #include "ui/RandomSource.h"
 #include "ui/Unit1.h"
 
-void EnsureApplication()
-{
+void EnsureApplication() {
     static int argc = 1;
     static char name[] = "vexlo-robustness";
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
 }
 
-ProgramRun::ProgramRun(std::uint64_t seed)
-{
+ProgramRun::ProgramRun(std::uint64_t seed) {
     EnsureApplication();
     CurrentHero = CHero{};
     ItemTotals = CItem{};
@@ -29,15 +27,13 @@ ProgramRun::ProgramRun(std::uint64_t seed)
     m_program = StartProgram();
 }
 
-ProgramRun::~ProgramRun()
-{
+ProgramRun::~ProgramRun() {
     m_program.reset();
     SetPlatform(nullptr);
     Randomness().fixSeed(std::nullopt);
 }
 
-FirstDraws DrawsOf(std::uint64_t seed)
-{
+FirstDraws DrawsOf(std::uint64_t seed) {
     // Start-up seeds the generator and then draws nothing before the first
     // selection does.
     RandomSource source;

@@ -16,14 +16,19 @@ constexpr int kSkillListTexts = 10;  // the combined skills of hero 15
 constexpr int kSkillListHero = 15;
 constexpr const char* kOtherPictures[] = {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "my.jpg"};
 
-Variant I(std::int64_t v) { return Variant::integer(v); }
-Variant R(double v) { return Variant::real(v); }
-Variant T(const std::string& v) { return Variant::text(v); }
+Variant I(std::int64_t v) {
+    return Variant::integer(v);
+}
+Variant R(double v) {
+    return Variant::real(v);
+}
+Variant T(const std::string& v) {
+    return Variant::text(v);
+}
 
 // Values spread over realistic ranges by the serial number alone, so two
 // runs write the same tree.
-std::vector<Variant> Hero(int sn)
-{
+std::vector<Variant> Hero(int sn) {
     const int place = (sn - 1) % 12 + 1;
     RowValues v{
         {"HeroSN", I(sn)},
@@ -62,8 +67,7 @@ std::vector<Variant> Hero(int sn)
     return HeroRow(v);
 }
 
-std::vector<Variant> Item(int sn)
-{
+std::vector<Variant> Item(int sn) {
     return ItemRow({
         {"ItemSN", I(sn)},
         {"ItemSKey", T(sn % 5 ? std::string(1, static_cast<char>('A' + sn % 26)) : "-")},
@@ -85,47 +89,38 @@ std::vector<Variant> Item(int sn)
     });
 }
 
-std::string Encoded(const std::string& text)
-{
+std::string Encoded(const std::string& text) {
     return Gbk::encode(text).value();
 }
 
 }  // namespace
 
-int HeroQuality(int heroSN)
-{
+int HeroQuality(int heroSN) {
     return heroSN % 3 + 1;
 }
 
-std::vector<TableContent> Tables()
-{
+std::vector<TableContent> Tables() {
     std::vector<std::vector<Variant>> heroes;
-    for (int sn = 1; sn <= kHeroes; ++sn)
-        heroes.push_back(Hero(sn));
+    for (int sn = 1; sn <= kHeroes; ++sn) heroes.push_back(Hero(sn));
     std::vector<std::vector<Variant>> items;
-    for (int sn = 1; sn <= kItems; ++sn)
-        items.push_back(Item(sn));
+    for (int sn = 1; sn <= kItems; ++sn) items.push_back(Item(sn));
     return {HeroTable(std::move(heroes)), ItemTable(std::move(items))};
 }
 
-void Write(const FixtureDataTree& tree)
-{
+void Write(const FixtureDataTree& tree) {
     tree.writeDatabase(Tables());
     WriteFiles(tree);
 }
 
-void WriteFiles(const FixtureDataTree& tree)
-{
+void WriteFiles(const FixtureDataTree& tree) {
     for (int sn = 1; sn <= kHeroes; ++sn) {
-        if ((sn - 1) % 12 + 1 > kPlacesOffered)
-            continue;
+        if ((sn - 1) % 12 + 1 > kPlacesOffered) continue;
         tree.writeFile(DataPaths::HeroPortrait(sn), TinyJpeg());
         for (int skill = 1; skill <= kSkills; ++skill)
             tree.writeFile(DataPaths::HeroSkillIcon(sn, skill), TinyJpeg());
         tree.writeFile(DataPaths::HeroFigure(sn), TinyGif());
     }
-    for (int sn = 1; sn <= kItems; ++sn)
-        tree.writeFile(DataPaths::ItemPicture(sn), TinyJpeg());
+    for (int sn = 1; sn <= kItems; ++sn) tree.writeFile(DataPaths::ItemPicture(sn), TinyJpeg());
     for (const char* name : kOtherPictures)
         tree.writeFile(DataPaths::OtherPicture(name), TinyJpeg());
     for (int n = 1; n <= kSkillListTexts; ++n)
@@ -134,8 +129,7 @@ void WriteFiles(const FixtureDataTree& tree)
     static_assert(kSkillListHero == 15, "DataPaths::SkillListText names hero 15's folder");
 }
 
-const std::string& TinyJpeg()
-{
+const std::string& TinyJpeg() {
     static const std::string bytes = [] {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -148,8 +142,7 @@ const std::string& TinyJpeg()
     return bytes;
 }
 
-const std::string& TinyGif()
-{
+const std::string& TinyGif() {
     // GIF89a, 1 × 1 pixel, a two-colour table, one image block.
     static const std::string bytes(
         "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"

@@ -15,24 +15,37 @@ const Variant kReal = Variant::real(0.0);
 const Variant kText = Variant::text("");
 const Variant kOffered = Variant::integer(1);
 
-std::vector<Column> MakeHeroColumns()
-{
+std::vector<Column> MakeHeroColumns() {
     std::vector<Column> columns = {
-        {"HeroSN", kInteger},          {"Available", kOffered},
-        {"HeroName", kText},           {"HeroNameEn", kText},
-        {"HeroTitleEn", kText},        {"HeroTitleCN", kText},
-        {"HeroQuality", kInteger},     {"HeroStory", kText},
-        {"initialStrength", kInteger}, {"initialAgility", kInteger},
+        {"HeroSN", kInteger},
+        {"Available", kOffered},
+        {"HeroName", kText},
+        {"HeroNameEn", kText},
+        {"HeroTitleEn", kText},
+        {"HeroTitleCN", kText},
+        {"HeroQuality", kInteger},
+        {"HeroStory", kText},
+        {"initialStrength", kInteger},
+        {"initialAgility", kInteger},
         {"initialIntelligence", kInteger},
-        {"StrengthGrow", kReal},       {"AgilityGrow", kReal},
-        {"IntelligenceGrow", kReal},   {"initialHP", kInteger},
-        {"initialMP", kInteger},       {"initialArmor", kReal},
-        {"initialDef", kInteger},      {"initialDamage1", kInteger},
-        {"initialDamage2", kInteger},  {"MoveSpeed", kInteger},
-        {"BaseAttackTime", kReal},     {"AttackRange", kInteger},
-        {"MissileSpeed", kInteger},    {"AttackAnimation", kText},
-        {"CastingAnimation", kText},   {"SightRange", kText},
-        {"basicHpRegain", kReal},      {"basicMpRegain", kReal},
+        {"StrengthGrow", kReal},
+        {"AgilityGrow", kReal},
+        {"IntelligenceGrow", kReal},
+        {"initialHP", kInteger},
+        {"initialMP", kInteger},
+        {"initialArmor", kReal},
+        {"initialDef", kInteger},
+        {"initialDamage1", kInteger},
+        {"initialDamage2", kInteger},
+        {"MoveSpeed", kInteger},
+        {"BaseAttackTime", kReal},
+        {"AttackRange", kInteger},
+        {"MissileSpeed", kInteger},
+        {"AttackAnimation", kText},
+        {"CastingAnimation", kText},
+        {"SightRange", kText},
+        {"basicHpRegain", kReal},
+        {"basicMpRegain", kReal},
     };
     // Skills 1 to 3 have four level texts, skill 4 three.
     for (int skill = 1; skill <= 4; ++skill) {
@@ -45,38 +58,42 @@ std::vector<Column> MakeHeroColumns()
     return columns;
 }
 
-const std::vector<Column>& HeroColumns()
-{
+const std::vector<Column>& HeroColumns() {
     static const std::vector<Column> columns = MakeHeroColumns();
     return columns;
 }
 
-const std::vector<Column>& ItemColumns()
-{
+const std::vector<Column>& ItemColumns() {
     static const std::vector<Column> columns = {
-        {"ItemSN", kInteger},          {"ItemAvailable", kOffered},
-        {"ItemSKey", kText},           {"ItenNameCN", kText},
-        {"ItemNameEN", kText},         {"ItemPrice", kInteger},
-        {"ItemFunction", kText},       {"ItemBuilt", kText},
-        {"ItemStrengthAdd", kInteger}, {"ItemAgilityAdd", kInteger},
-        {"ItemIntelligenceAdd", kInteger}, {"ItemAttackAddA", kInteger},
-        {"ItemHPAdd", kInteger},       {"ItemMPAdd", kInteger},
-        {"ItemAttackSpeedAdd", kInteger}, {"ItemHPRegainA", kReal},
-        {"ItemMPRegainA", kReal},      {"ItemArmorAdd", kReal},
+        {"ItemSN", kInteger},
+        {"ItemAvailable", kOffered},
+        {"ItemSKey", kText},
+        {"ItenNameCN", kText},
+        {"ItemNameEN", kText},
+        {"ItemPrice", kInteger},
+        {"ItemFunction", kText},
+        {"ItemBuilt", kText},
+        {"ItemStrengthAdd", kInteger},
+        {"ItemAgilityAdd", kInteger},
+        {"ItemIntelligenceAdd", kInteger},
+        {"ItemAttackAddA", kInteger},
+        {"ItemHPAdd", kInteger},
+        {"ItemMPAdd", kInteger},
+        {"ItemAttackSpeedAdd", kInteger},
+        {"ItemHPRegainA", kReal},
+        {"ItemMPRegainA", kReal},
+        {"ItemArmorAdd", kReal},
     };
     return columns;
 }
 
-std::vector<std::string> NamesOf(const std::vector<Column>& columns)
-{
+std::vector<std::string> NamesOf(const std::vector<Column>& columns) {
     std::vector<std::string> names;
-    for (const auto& column : columns)
-        names.push_back(column.name);
+    for (const auto& column : columns) names.push_back(column.name);
     return names;
 }
 
-std::vector<Variant> MakeRow(const std::vector<Column>& columns, const RowValues& values)
-{
+std::vector<Variant> MakeRow(const std::vector<Column>& columns, const RowValues& values) {
     std::vector<Variant> row;
     std::size_t used = 0;
     for (const auto& column : columns) {
@@ -94,34 +111,28 @@ std::vector<Variant> MakeRow(const std::vector<Column>& columns, const RowValues
 
 }  // namespace
 
-const std::vector<std::string>& HeroRowColumns()
-{
+const std::vector<std::string>& HeroRowColumns() {
     static const std::vector<std::string> names = NamesOf(HeroColumns());
     return names;
 }
 
-const std::vector<std::string>& ItemRowColumns()
-{
+const std::vector<std::string>& ItemRowColumns() {
     static const std::vector<std::string> names = NamesOf(ItemColumns());
     return names;
 }
 
-std::vector<Variant> HeroRow(const RowValues& values)
-{
+std::vector<Variant> HeroRow(const RowValues& values) {
     return MakeRow(HeroColumns(), values);
 }
 
-std::vector<Variant> ItemRow(const RowValues& values)
-{
+std::vector<Variant> ItemRow(const RowValues& values) {
     return MakeRow(ItemColumns(), values);
 }
 
-TableContent HeroTable(std::vector<std::vector<Variant>> rows)
-{
+TableContent HeroTable(std::vector<std::vector<Variant>> rows) {
     return {"HeroData", HeroRowColumns(), std::move(rows)};
 }
 
-TableContent ItemTable(std::vector<std::vector<Variant>> rows)
-{
+TableContent ItemTable(std::vector<std::vector<Variant>> rows) {
     return {"ItemData", ItemRowColumns(), std::move(rows)};
 }

@@ -2,15 +2,13 @@
 
 #include <stdexcept>
 
-TemporaryDirectory::TemporaryDirectory()
-{
+TemporaryDirectory::TemporaryDirectory() {
     if (!m_directory.isValid())
         throw std::runtime_error("cannot create a temporary directory: " +
                                  m_directory.errorString().toStdString());
     m_path = m_directory.path().toStdString();
 }
 
-std::string TemporaryDirectory::file(const std::string& relative) const
-{
+std::string TemporaryDirectory::file(const std::string& relative) const {
     return m_path + "/" + relative;
 }

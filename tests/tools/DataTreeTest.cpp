@@ -98,10 +98,14 @@ TEST_F(DataTree, PicturesHaveTheirSizes) {
         const char* path;
         int size;
     } cases[] = {
-        {"Image/Hero/1/1.jpg", 64},         {"Image/Hero/108/6.jpg", 41},
-        {"Image/Hero/23/character.gif", 120}, {"Image/Item/144.jpg", 49},
-        {"Image/Other/2.jpg", 30},          {"Image/Other/4.jpg", 25},
-        {"Image/Other/5.jpg", 25},          {"Image/Other/my.jpg", 60},
+        {"Image/Hero/1/1.jpg", 64},
+        {"Image/Hero/108/6.jpg", 41},
+        {"Image/Hero/23/character.gif", 120},
+        {"Image/Item/144.jpg", 49},
+        {"Image/Other/2.jpg", 30},
+        {"Image/Other/4.jpg", 25},
+        {"Image/Other/5.jpg", 25},
+        {"Image/Other/my.jpg", 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -166,8 +170,8 @@ void rewriteDatabase(const std::string& tree, const std::string& source,
 }
 
 std::size_t columnIndex(const TableContent& table, const std::string& name) {
-    return static_cast<std::size_t>(
-        std::find(table.columns.begin(), table.columns.end(), name) - table.columns.begin());
+    return static_cast<std::size_t>(std::find(table.columns.begin(), table.columns.end(), name) -
+                                    table.columns.begin());
 }
 
 struct Fault {
@@ -196,15 +200,20 @@ TEST_F(DataTree, CheckNamesEachFault) {
     ASSERT_FALSE(Gbk::decode(utf8Skill)) << "the UTF-8 fixture must not read as GBK by chance";
 
     const Fault faults[] = {
-        {"Null cell", cell("HeroData", 15, "Skill4Level3", Variant()),
+        {"Null cell",
+         cell("HeroData", 15, "Skill4Level3", Variant()),
          {"HeroData 15 Skill4Level3: Null"}},
-        {"Null in an unoffered row", cell("ItemData", 40, "ItemPrice", Variant()),
+        {"Null in an unoffered row",
+         cell("ItemData", 40, "ItemPrice", Variant()),
          {"ItemData 40 ItemPrice: Null"}},
-        {"text in an integer column", cell("HeroData", 1, "initialHP", Variant::text("多")),
+        {"text in an integer column",
+         cell("HeroData", 1, "initialHP", Variant::text("多")),
          {"HeroData 1 initialHP: '多' does not convert to an integer"}},
-        {"integer beyond 32 bits", cell("ItemData", 1, "ItemPrice", Variant::integer(4294967296)),
+        {"integer beyond 32 bits",
+         cell("ItemData", 1, "ItemPrice", Variant::integer(4294967296)),
          {"ItemData 1 ItemPrice: 4294967296 does not convert to an integer"}},
-        {"text without a GBK form", cell("HeroData", 23, "HeroName", Variant::text("\xF0\x9F\x98\x80")),
+        {"text without a GBK form",
+         cell("HeroData", 23, "HeroName", Variant::text("\xF0\x9F\x98\x80")),
          {"HeroData 23 HeroName: no GBK form for"}},
         {"missing row",
          [src](const std::string& tree) {
@@ -232,26 +241,33 @@ TEST_F(DataTree, CheckNamesEachFault) {
          {"HeroData: column HeroStory missing"}},
         {"missing item picture", remove("Image/Item/37.jpg"), {"Image/Item/37.jpg: missing"}},
         {"picture of an unoffered item is not needed", remove("Image/Item/38.jpg"), {}},
-        {"unoffered hero of place 5 still needs its portrait", remove("Image/Hero/5/1.jpg"),
+        {"unoffered hero of place 5 still needs its portrait",
+         remove("Image/Hero/5/1.jpg"),
          {"Image/Hero/5/1.jpg: missing"}},
         {"unoffered hero of place 11 does not", remove("Image/Hero/11/character.gif"), {}},
-        {"offered hero of place 11 does", remove("Image/Hero/23/character.gif"),
+        {"offered hero of place 11 does",
+         remove("Image/Hero/23/character.gif"),
          {"Image/Hero/23/character.gif: missing"}},
-        {"corrupt picture", file("Image/Hero/1/4.jpg", "not a picture at all"),
+        {"corrupt picture",
+         file("Image/Hero/1/4.jpg", "not a picture at all"),
          {"Image/Hero/1/4.jpg: cannot be decoded"}},
-        {"empty figure", file("Image/Hero/15/character.gif", ""),
+        {"empty figure",
+         file("Image/Hero/15/character.gif", ""),
          {"Image/Hero/15/character.gif: cannot be decoded"}},
-        {"JPEG under the GIF name", file("Image/Hero/1/character.gif", ReadBytes(built() + "/Image/Hero/1/1.jpg")),
+        {"JPEG under the GIF name",
+         file("Image/Hero/1/character.gif", ReadBytes(built() + "/Image/Hero/1/1.jpg")),
          {"Image/Hero/1/character.gif: cannot be decoded"}},
         {"missing fixed picture", remove("Image/Other/my.jpg"), {"Image/Other/my.jpg: missing"}},
-        {"skill text in UTF-8", file("Image/Hero/15/3.txt", utf8Skill),
+        {"skill text in UTF-8",
+         file("Image/Hero/15/3.txt", utf8Skill),
          {"Image/Hero/15/3.txt: not valid GBK"}},
         {"missing skill text", remove("Image/Hero/15/10.txt"), {"Image/Hero/15/10.txt: missing"}},
         {"missing database", remove("hsdata.mdb"), {"hsdata.mdb: missing"}},
         {"wrong password",
          [src](const std::string& tree) {
              const SampleSource sample = ReadSampleSource(src);
-             WriteDatabase(tree + "/hsdata.mdb", "other", {sample.heroes.content(), sample.items.content()});
+             WriteDatabase(tree + "/hsdata.mdb", "other",
+                           {sample.heroes.content(), sample.items.content()});
          },
          {"hsdata.mdb: cannot be opened: "}},
         {"truncated database",
@@ -260,7 +276,9 @@ TEST_F(DataTree, CheckNamesEachFault) {
          },
          {"hsdata.mdb: cannot be opened: "}},
         {"empty database", file("hsdata.mdb", ""), {"hsdata.mdb: cannot be opened: "}},
-        {"junk database", file("hsdata.mdb", std::string(5000, '\x5A')), {"hsdata.mdb: cannot be opened: "}},
+        {"junk database",
+         file("hsdata.mdb", std::string(5000, '\x5A')),
+         {"hsdata.mdb: cannot be opened: "}},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
@@ -268,7 +286,8 @@ TEST_F(DataTree, CheckNamesEachFault) {
         f.spoil(tree);
         const std::vector<std::string> findings = CheckDataTree(tree, kPassword);
         ASSERT_EQ(findings.size(), f.findings.size()) << ::testing::PrintToString(findings);
-        for (std::size_t i = 0; i < findings.size(); ++i) EXPECT_THAT(findings[i], StartsWith(f.findings[i]));
+        for (std::size_t i = 0; i < findings.size(); ++i)
+            EXPECT_THAT(findings[i], StartsWith(f.findings[i]));
         fs::remove_all(tree);
     }
 }
@@ -283,7 +302,8 @@ TEST_F(DataTree, EveryPictureEmptiedIsNamedOnce) {
     // Heroes of places 1–9 and offered hero 23, six pictures each; the two
     // offered items; the six fixed pictures. An empty skill text is valid GBK.
     EXPECT_EQ(findings.size(), (9 * 9 + 1) * 6 + 2 + 6);
-    for (const std::string& finding : findings) EXPECT_THAT(finding, HasSubstr(": cannot be decoded"));
+    for (const std::string& finding : findings)
+        EXPECT_THAT(finding, HasSubstr(": cannot be decoded"));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "data/DatabaseWriter.h"
 #include "data/Settings.h"
 #include "model/RecordFields.h"
-#include "tests/support/GameTables.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/GameTables.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -26,23 +26,35 @@ protected:
         const auto r = Variant::real;
         const std::string database = work.file("app/Data/hsdata.mdb");
         std::filesystem::create_directories(std::filesystem::path(database).parent_path());
-        WriteDatabase(
-            database, CurrentSettings().databasePassword,
-            {HeroTable({HeroRow({{"HeroSN", i(1)}, {"HeroName", Variant::text("岚川")},
-                                 {"HeroStory", Variant::text("他说\"走\"\r然后")},
-                                 {"HeroQuality", i(2)}, {"initialStrength", i(17)},
-                                 {"initialAgility", i(21)}, {"initialIntelligence", i(14)},
-                                 {"StrengthGrow", r(1.7)}, {"AgilityGrow", r(2.6)},
-                                 {"IntelligenceGrow", r(1.5)}, {"initialHP", i(473)},
-                                 {"initialMP", i(182)}, {"initialDef", i(1)},
-                                 {"initialDamage1", i(24)}, {"initialDamage2", i(30)},
-                                 {"MoveSpeed", i(300)}, {"BaseAttackTime", r(1.7)},
-                                 {"basicHpRegain", r(0.25)}, {"basicMpRegain", r(0.01)}})}),
-             ItemTable({ItemRow({{"ItemSN", i(1)}, {"ItemStrengthAdd", i(6)}, {"ItemAgilityAdd", i(6)},
-                                 {"ItemIntelligenceAdd", i(6)}, {"ItemAttackAddA", i(9)},
-                                 {"ItemArmorAdd", r(2)}, {"ItemAttackSpeedAdd", i(15)},
-                                 {"ItemPrice", i(1200)}}),
-                        ItemRow({{"ItemSN", i(18)}, {"ItemPrice", i(450)}})})});
+        WriteDatabase(database, CurrentSettings().databasePassword,
+                      {HeroTable({HeroRow({{"HeroSN", i(1)},
+                                           {"HeroName", Variant::text("岚川")},
+                                           {"HeroStory", Variant::text("他说\"走\"\r然后")},
+                                           {"HeroQuality", i(2)},
+                                           {"initialStrength", i(17)},
+                                           {"initialAgility", i(21)},
+                                           {"initialIntelligence", i(14)},
+                                           {"StrengthGrow", r(1.7)},
+                                           {"AgilityGrow", r(2.6)},
+                                           {"IntelligenceGrow", r(1.5)},
+                                           {"initialHP", i(473)},
+                                           {"initialMP", i(182)},
+                                           {"initialDef", i(1)},
+                                           {"initialDamage1", i(24)},
+                                           {"initialDamage2", i(30)},
+                                           {"MoveSpeed", i(300)},
+                                           {"BaseAttackTime", r(1.7)},
+                                           {"basicHpRegain", r(0.25)},
+                                           {"basicMpRegain", r(0.01)}})}),
+                       ItemTable({ItemRow({{"ItemSN", i(1)},
+                                           {"ItemStrengthAdd", i(6)},
+                                           {"ItemAgilityAdd", i(6)},
+                                           {"ItemIntelligenceAdd", i(6)},
+                                           {"ItemAttackAddA", i(9)},
+                                           {"ItemArmorAdd", r(2)},
+                                           {"ItemAttackSpeedAdd", i(15)},
+                                           {"ItemPrice", i(1200)}}),
+                                  ItemRow({{"ItemSN", i(18)}, {"ItemPrice", i(450)}})})});
         data = QString::fromStdString(work.file("app/Data"));
     }
 
@@ -52,7 +64,7 @@ protected:
 
 TEST_F(ModelCli, StatsJsonNamesEveryFieldWithExactValues) {
     const CliRun run = RunVexloCli({"stats", "--hero", "1", "--level", "8", "--items", "1,0,18",
-                              "--extra", "0,0,0,0,10,0", "--data", data, "--json"});
+                                    "--extra", "0,0,0,0,10,0", "--data", data, "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
@@ -60,16 +72,18 @@ TEST_F(ModelCli, StatsJsonNamesEveryFieldWithExactValues) {
     const QJsonObject items = root["items"].toObject();
     ASSERT_EQ(hero.size(), kHeroFieldCount);
     ASSERT_EQ(items.size(), kItemFieldCount);
-    for (const HeroField& f : kHeroFields) EXPECT_TRUE(hero.contains(QString::fromUtf8(f.name))) << f.name;
-    for (const ItemField& f : kItemFields) EXPECT_TRUE(items.contains(QString::fromUtf8(f.name))) << f.name;
+    for (const HeroField& f : kHeroFields)
+        EXPECT_TRUE(hero.contains(QString::fromUtf8(f.name))) << f.name;
+    for (const ItemField& f : kItemFields)
+        EXPECT_TRUE(items.contains(QString::fromUtf8(f.name))) << f.name;
 
     // Doubles with 17 significant digits, singles with 9, texts escaped.
-    for (const char* member : {
-             R"("HP":796)", R"("MP":390)", R"("DamageBonus":20)", R"("TotalMoveSpeed":350)",
-             R"("LevelStrength":28.899999999999999)", R"("BonusArmor":2.83999991)",
-             R"("AttackInterval":1.0625)", R"("HpRegain":1.26999998)", R"("MpRegain":1.21000004)",
-             R"("TotalArmor":8.3000000000000007)", R"("HeroStory":"他说\"走\"\r然后")",
-             R"("PriceTotal":1650)", R"("MoveSpeedAdd":50)"}) {
+    for (const char* member :
+         {R"("HP":796)", R"("MP":390)", R"("DamageBonus":20)", R"("TotalMoveSpeed":350)",
+          R"("LevelStrength":28.899999999999999)", R"("BonusArmor":2.83999991)",
+          R"("AttackInterval":1.0625)", R"("HpRegain":1.26999998)", R"("MpRegain":1.21000004)",
+          R"("TotalArmor":8.3000000000000007)", R"("HeroStory":"他说\"走\"\r然后")",
+          R"("PriceTotal":1650)", R"("MoveSpeedAdd":50)"}) {
         EXPECT_THAT(run.out, HasSubstr(member));
     }
 }
@@ -80,7 +94,8 @@ TEST_F(ModelCli, HeroAndLevelRangeOutputs) {
     EXPECT_THAT(hero.out, HasSubstr("HeroStory            他说\"走\"\\r然后\n"));
     EXPECT_THAT(hero.out, HasSubstr("BaseAttackTime       1.70000005\n"));
 
-    const CliRun csv = RunVexloCli({"stats", "--hero", "1", "--level", "1-25", "--data", data, "--csv"});
+    const CliRun csv =
+        RunVexloCli({"stats", "--hero", "1", "--level", "1-25", "--data", data, "--csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 26);
     EXPECT_THAT(csv.out, HasSubstr("\n8,682,312,28,39,24,"));
@@ -102,7 +117,8 @@ TEST_F(ModelCli, BadArgumentsExitWithTwo) {
         {{"stats", "--hero", "1", "--items", "1,a"}, "--items must be a whole number, not 'a'"},
         {{"stats", "--hero", "1", "--items", "1,2,3,4,5,6,7"}, "--items takes at most six items"},
         {{"stats", "--hero", "1", "--extra", "1,2,3,4,5"}, "--extra takes six numbers"},
-        {{"stats", "--hero", "1", "--extra", "1,2,3,4,5,9999999999"}, "--extra must be a whole number"},
+        {{"stats", "--hero", "1", "--extra", "1,2,3,4,5,9999999999"},
+         "--extra must be a whole number"},
         {{"stats", "--hero", "1", "--json", "--csv"}, "--json and --csv exclude each other"},
         {{"stats", "--hero", "1", "--colour"}, "unexpected argument '--colour'"},
     };

@@ -82,7 +82,8 @@ TEST(RecordFile, ReportsEachFaultWithItsLine) {
         {"item in the wrong shop", "@ 13\nItemAvailable = 0\n",
          "shop01.txt:1: serial number 13 belongs in shop02.txt, not in shop01.txt"},
         {"hero in the wrong tavern", "@ 25\nAvailable = 0\n",
-         "tavern1.txt:1: serial number 25 belongs in tavern3.txt, not in tavern1.txt", &heroTable()},
+         "tavern1.txt:1: serial number 25 belongs in tavern3.txt, not in tavern1.txt",
+         &heroTable()},
         {"duplicate serial number", "@ 1\nItemAvailable = 0\n\n@ 1\nItemAvailable = 0\n",
          "shop01.txt:4: duplicate serial number 1 (first at line 1)"},
         {"column before any record", "ItemSKey = B\n", "shop01.txt:1: 'ItemSKey' outside a record"},
@@ -92,7 +93,8 @@ TEST(RecordFile, ReportsEachFaultWithItsLine) {
          "shop01.txt:3: empty value for 'ItemSKey' (write \"\" for the empty text)"},
         {"unknown escape", "@ 1\nItemAvailable = 0\nItemSKey = a\\qb\n",
          "shop01.txt:3: unknown escape '\\q' in 'ItemSKey'"},
-        {"character without a GBK form", "@ 1\nItemAvailable = 0\nItenNameCN = 剑\xF0\x9F\x98\x80\n",
+        {"character without a GBK form",
+         "@ 1\nItemAvailable = 0\nItenNameCN = 剑\xF0\x9F\x98\x80\n",
          "shop01.txt:3: no GBK form for '\xF0\x9F\x98\x80' (U+1F600) in 'ItenNameCN'"},
     };
     for (const BadInput& c : cases) {
@@ -109,7 +111,8 @@ TEST(RecordFile, ReportsEachFaultWithItsLine) {
 
 TEST(RecordFile, ReportsEveryFaultOfAFileAtOnce) {
     try {
-        ReadRecordFile("@ 1\nItemAvailable = 0\nItemPrice = x\nItemHue = 1\n", "shop01.txt", itemTable(), 1);
+        ReadRecordFile("@ 1\nItemAvailable = 0\nItemPrice = x\nItemHue = 1\n", "shop01.txt",
+                       itemTable(), 1);
         FAIL() << "no error";
     } catch (const SampleDataError& e) {
         EXPECT_STREQ(e.what(),

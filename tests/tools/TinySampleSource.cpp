@@ -10,10 +10,14 @@ namespace {
 
 std::string plainValue(const SampleSchema::Column& column) {
     switch (column.type) {
-        case SampleSchema::ColumnType::Integer: return "7";
-        case SampleSchema::ColumnType::Real: return "1.5";
-        case SampleSchema::ColumnType::Truth: return "1";
-        case SampleSchema::ColumnType::Text: return "灵光";
+        case SampleSchema::ColumnType::Integer:
+            return "7";
+        case SampleSchema::ColumnType::Real:
+            return "1.5";
+        case SampleSchema::ColumnType::Truth:
+            return "1";
+        case SampleSchema::ColumnType::Text:
+            return "灵光";
     }
     return "";
 }
@@ -30,7 +34,8 @@ std::string OfferedRecord(const SampleSchema::Table& table, int serialNumber,
     std::string text = "@ " + std::to_string(serialNumber) + "\n";
     for (const SampleSchema::Column& column : table.columns) {
         const auto it = overrides.find(column.name);
-        text += column.name + " = " + (it != overrides.end() ? it->second : plainValue(column)) + "\n";
+        text +=
+            column.name + " = " + (it != overrides.end() ? it->second : plainValue(column)) + "\n";
     }
     return text;
 }
@@ -57,9 +62,10 @@ void WriteTinySampleSource(const std::string& directory) {
         std::string text;
         for (int place = 1; place <= items.rowsPerFile; ++place) {
             const int sn = (shop - 1) * items.rowsPerFile + place;
-            text += contains(kTinyOfferedItems, sn)
-                        ? OfferedRecord(items, sn, {{"ItenNameCN", "秘银长剑"}, {"ItemPrice", "1450"}})
-                        : "@ " + std::to_string(sn) + "\nItemAvailable = 0\n";
+            text +=
+                contains(kTinyOfferedItems, sn)
+                    ? OfferedRecord(items, sn, {{"ItenNameCN", "秘银长剑"}, {"ItemPrice", "1450"}})
+                    : "@ " + std::to_string(sn) + "\nItemAvailable = 0\n";
         }
         WriteBytes(directory + "/items/" + items.fileNameFor(shop), text);
     }
@@ -78,6 +84,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     const QString name = QString::fromStdString(path);
     QDir().mkpath(QFileInfo(name).absolutePath());
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         throw std::runtime_error("cannot write " + path);
 }

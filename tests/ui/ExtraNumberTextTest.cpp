@@ -1,9 +1,9 @@
-#include "model/ExtraNumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "model/ExtraNumberText.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ const NumberCase kCases[] = {
     {"13.5", 14},
     {"0.4", 0},
     {"-2.5", -2},
-    {" 7 ", 7},    // blanks on both sides
+    {" 7 ", 7},  // blanks on both sides
     {"+3", 3},
     {"1e3", 1000},
     {"2.5E1", 25},
     {"125e-1", 12},
-    {".5", 0},     // no digits before the separator
-    {"5.", 5},     // none after it
+    {".5", 0},        // no digits before the separator
+    {"5.", 5},        // none after it
     {"1e-99999", 0},  // below the extended range: nothing left of it
     {"2147483647", 2147483647},
     {"-2147483648", -2147483648LL},

@@ -1,10 +1,9 @@
-#include "model/FirstSelection.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "model/FirstSelection.h"
 #include "ui/RandomSource.h"
 
 namespace {

@@ -141,11 +141,14 @@ void HandlerTest::start(std::optional<std::uint64_t> seed) {
     };
     for (int sn = 1; sn <= kHeroCount; ++sn) {
         write(DataPaths::HeroPortrait(sn), TinyJpeg());
-        for (int skill = 1; skill <= 4; ++skill) write(DataPaths::HeroSkillIcon(sn, skill), TinyJpeg());
+        for (int skill = 1; skill <= 4; ++skill)
+            write(DataPaths::HeroSkillIcon(sn, skill), TinyJpeg());
         write(DataPaths::HeroFigure(sn), TinyGif());
     }
-    for (int quality = 1; quality <= 3; ++quality) write(DataPaths::AttributeIcon(quality), TinyJpeg());
-    for (const char* other : {"4.jpg", "5.jpg", "my.jpg"}) write(DataPaths::OtherPicture(other), TinyJpeg());
+    for (int quality = 1; quality <= 3; ++quality)
+        write(DataPaths::AttributeIcon(quality), TinyJpeg());
+    for (const char* other : {"4.jpg", "5.jpg", "my.jpg"})
+        write(DataPaths::OtherPicture(other), TinyJpeg());
     for (int sn = 1; sn <= kItemCount; ++sn) write(DataPaths::ItemPicture(sn), TinyJpeg());
 
     driver = std::make_unique<HeadlessDriver>(seed);
@@ -158,7 +161,9 @@ FirstSelection HandlerTest::drawnWith(std::uint64_t seed) {
     return DrawFirstSelection([&](int n) { return source.Random(n); });
 }
 
-void HandlerTest::click(const std::string& name) { driver->step("click:" + name); }
+void HandlerTest::click(const std::string& name) {
+    driver->step("click:" + name);
+}
 
 void HandlerTest::clickTimes(const std::string& name, int times) {
     for (int i = 0; i < times; ++i) click(name);
@@ -168,21 +173,31 @@ void HandlerTest::type(const std::string& input, const std::string& text) {
     driver->step("set:" + input + "=" + text);
 }
 
-Control& HandlerTest::control(const std::string& name) { return driver->form1().control(name); }
+Control& HandlerTest::control(const std::string& name) {
+    return driver->form1().control(name);
+}
 
-std::string HandlerTest::caption(const std::string& name) { return driver->form1().caption(name); }
+std::string HandlerTest::caption(const std::string& name) {
+    return driver->form1().caption(name);
+}
 
-bool HandlerTest::shown(const std::string& name) { return !control(name).widget->isHidden(); }
+bool HandlerTest::shown(const std::string& name) {
+    return !control(name).widget->isHidden();
+}
 
 const std::vector<RecordingPlatformService::Message>& HandlerTest::messages() {
     return driver->platform().messages();
 }
 
-bool HandlerTest::terminateRequested() { return driver->platform().terminateRequested(); }
+bool HandlerTest::terminateRequested() {
+    return driver->platform().terminateRequested();
+}
 
 void HandlerTest::countRedraws() {
     m_counter = std::make_unique<RedrawCounter>(driver->form1());
     SetMainWindow(m_counter.get());
 }
 
-int HandlerTest::redraws() const { return m_counter ? m_counter->count : 0; }
+int HandlerTest::redraws() const {
+    return m_counter ? m_counter->count : 0;
+}

@@ -51,7 +51,7 @@ protected:
 
     std::map<int, RowValues> heroes;  // by serial number; erase one to drop its row
     std::map<int, RowValues> items;
-    std::set<std::string> missingFiles;  // Data-tree paths (DataPaths) not written
+    std::set<std::string> missingFiles;              // Data-tree paths (DataPaths) not written
     std::map<std::string, std::string> brokenFiles;  // path → bytes written instead
     bool withHeroTable = true;
     FixtureDataTree tree;

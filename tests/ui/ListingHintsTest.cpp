@@ -1,14 +1,13 @@
-#include "model/ListingHints.h"
-
 #include <gtest/gtest.h>
 
 #include "data/DataError.h"
+#include "model/ListingHints.h"
 
 namespace {
 
 ItemHintColumns itemColumns(const char* key, std::int64_t price) {
-    return {Variant::text("火焰之刃"), Variant::text(key), Variant::text("Ember Blade"),
-            Variant::integer(price), Variant::text("+10 攻击力"), Variant::text("铁剑 + 卷轴")};
+    return {Variant::text("火焰之刃"), Variant::text(key),          Variant::text("Ember Blade"),
+            Variant::integer(price),   Variant::text("+10 攻击力"), Variant::text("铁剑 + 卷轴")};
 }
 
 TEST(ListingHints, PortraitHintIsSerialNumberUnderscoreName) {
@@ -24,8 +23,7 @@ TEST(ListingHints, ItemHintLines) {
         const char* expected;
     };
     const Case cases[] = {
-        {"key D in brackets", "D", 450,
-         "火焰之刃(D)\rEmber Blade\r￥450\r+10 攻击力\r铁剑 + 卷轴"},
+        {"key D in brackets", "D", 450, "火焰之刃(D)\rEmber Blade\r￥450\r+10 攻击力\r铁剑 + 卷轴"},
         {"no key: one trailing blank", "-", 450,
          "火焰之刃 \rEmber Blade\r￥450\r+10 攻击力\r铁剑 + 卷轴"},
         {"only a lone '-' means no key", "--", 450,

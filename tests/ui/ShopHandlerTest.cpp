@@ -11,8 +11,12 @@ namespace {
 using ShopHandler = HandlerTest;
 using Slots = std::array<std::int32_t, 6>;
 
-std::string itemFace(int i) { return "imgItemFace" + std::to_string(i); }
-std::string slot(int n) { return "imgItem" + std::to_string(n); }
+std::string itemFace(int i) {
+    return "imgItemFace" + std::to_string(i);
+}
+std::string slot(int n) {
+    return "imgItem" + std::to_string(n);
+}
 
 TEST_F(ShopHandler, ShowsOfferedItemsWithTooltipsAndLeavesOthersEmpty) {
     items[29]["ItemSKey"] = Variant::text("D");
@@ -127,11 +131,11 @@ TEST_P(BuyingWithNull, FailsAsTheItemSumsSay) {
     EXPECT_EQ(redraws(), GetParam().statsRedrawn ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, BuyingWithNull,
-    ::testing::Values(
-        ItemNull{"GuardedRead", "ItemStrengthAdd", "message", Messages::kDatabaseModelError, true},
-        ItemNull{"UnguardedRead", "ItemHPAdd", "error", "ItemHPAdd", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Columns, BuyingWithNull,
+                         ::testing::Values(ItemNull{"GuardedRead", "ItemStrengthAdd", "message",
+                                                    Messages::kDatabaseModelError, true},
+                                           ItemNull{"UnguardedRead", "ItemHPAdd", "error",
+                                                    "ItemHPAdd", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

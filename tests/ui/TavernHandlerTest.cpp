@@ -11,7 +11,9 @@ namespace {
 
 using TavernHandler = HandlerTest;
 
-std::string face(int p) { return "imgHeroFace" + std::to_string(p); }
+std::string face(int p) {
+    return "imgHeroFace" + std::to_string(p);
+}
 
 TEST_F(TavernHandler, Tavern2ListsHeroes13To24AndHero15ShowsSkillListButton) {
     start();
@@ -63,7 +65,7 @@ TEST_F(TavernHandler, NewHeroKeepsLevelItemsAndExtrasAndSameHeroShowsTheSame) {
     click("bbtnShop1");
     clickTimes("imgItemFace2", 3);
     type("editExtraStre", "5");
-    const std::vector<std::string> stats = {"stxtHPX", "stxtMPX", "stxtAtak", "stxtArmr",
+    const std::vector<std::string> stats = {"stxtHPX",   "stxtMPX",   "stxtAtak",  "stxtArmr",
                                             "stxtStreX", "stxtAgilX", "stxtInteX", "gboxItem"};
     std::vector<std::string> before;
     for (const auto& s : stats) before.push_back(caption(s));
@@ -96,7 +98,7 @@ TEST_F(TavernHandler, MissingPortraitInGridIsReportedAndTheClickStopsThere) {
     EXPECT_EQ(CurrentPub, 3);
     EXPECT_EQ(caption("gboxPub"), "午夜酒馆");
     EXPECT_EQ(control(face(5)).hint, "29_英雄29");
-    EXPECT_TRUE(shown(face(6)));  // made visible before its picture failed
+    EXPECT_TRUE(shown(face(6)));                  // made visible before its picture failed
     EXPECT_EQ(control(face(7)).hint, "7_英雄7");  // still tavern 1's
 }
 
@@ -106,15 +108,18 @@ struct DamagedPicture {
     bool corrupt;  // else missing
 };
 
-class HeroPictureFailure : public HandlerTest, public ::testing::WithParamInterface<DamagedPicture> {};
+class HeroPictureFailure : public HandlerTest,
+                           public ::testing::WithParamInterface<DamagedPicture> {};
 
 // Mended: the user learns which hero's folder lacks a file before the end.
 TEST_P(HeroPictureFailure, NamesTheHeroFolderThenEndsAfterRedrawing) {
     start();
     click("bbtnPub4");
     // The file goes missing or breaks after the grid has been shown.
-    if (GetParam().corrupt) tree.writeFile(GetParam().path, "GIF89a not really");
-    else std::filesystem::remove(tree.path(GetParam().path));
+    if (GetParam().corrupt)
+        tree.writeFile(GetParam().path, "GIF89a not really");
+    else
+        std::filesystem::remove(tree.path(GetParam().path));
     click("imgHeroFace4");
 
     ASSERT_EQ(messages().size(), 1u);

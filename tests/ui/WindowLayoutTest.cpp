@@ -24,7 +24,7 @@ namespace {
 struct Expected {
     const char* name;  // "Form2." before the skill-list window's controls
     ControlKind kind;
-    QRect geometry;    // an empty size: sized to its text, only the place counts
+    QRect geometry;  // an empty size: sized to its text, only the place counts
     const char* caption;
     int tag;
     bool visible;
@@ -53,8 +53,18 @@ TEST_F(WindowLayoutTest, ControlsStandWhereTheLayoutPutsThem) {
         {"bbtnHeroLvl1", ControlKind::Button, {184, 272, 17, 17}, "<", -1, true},
         {"bbtnHeroLvl2", ControlKind::Button, {336, 272, 17, 17}, ">", 1, true},
         {"bbtnShop1", ControlKind::BitButton, {8, 464, 61, 57}, "奇迹古树\r(崩碎之穴)", 1201, true},
-        {"bbtnShop2", ControlKind::BitButton, {73, 464, 61, 57}, "奎尔瑟兰\r的密室\r(恶魔遗物)", 1202, true},
-        {"bbtnShop11", ControlKind::BitButton, {680, 464, 61, 57}, "黑市商人\r雷拉格斯", 1211, true},
+        {"bbtnShop2",
+         ControlKind::BitButton,
+         {73, 464, 61, 57},
+         "奎尔瑟兰\r的密室\r(恶魔遗物)",
+         1202,
+         true},
+        {"bbtnShop11",
+         ControlKind::BitButton,
+         {680, 464, 61, 57},
+         "黑市商人\r雷拉格斯",
+         1211,
+         true},
         {"bbtnShop12", ControlKind::BitButton, {745, 464, 61, 57}, "[开心超市]", 1212, true},
         {"editExtraAtakB", ControlKind::Edit, {386, 438, 25, 17}, "0", 6, true},
         {"StaticText29", ControlKind::StaticText, {415, 439, 16, 17}, "点", 0, true},
@@ -140,10 +150,10 @@ TEST_F(WindowLayoutTest, TooltipSwitchesFollowOwnOrParentSetting) {
         const char* name;
         bool shows;
     } rows[] = {
-        {"Form1", false},          {"Label2", true},        {"imgHeroFace1", true},
-        {"bbtnShop1", false},      {"bbtnShop12", false}, {"stxtStre2", true},
-        {"stxtMislSped", false},   {"memoSkill11", true},   {"imgItem1", true},
-        {"StaticText43", true},    {"editExtraStre", false}, {"stxtArmr", false},
+        {"Form1", false},        {"Label2", true},         {"imgHeroFace1", true},
+        {"bbtnShop1", false},    {"bbtnShop12", false},    {"stxtStre2", true},
+        {"stxtMislSped", false}, {"memoSkill11", true},    {"imgItem1", true},
+        {"StaticText43", true},  {"editExtraStre", false}, {"stxtArmr", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

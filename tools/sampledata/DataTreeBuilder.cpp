@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kJpegQuality = 92;      // fixed, so the bytes do not drift
-constexpr int kSkillsPerHero = 4;     // skill icons 3.jpg … 6.jpg
+constexpr int kJpegQuality = 92;              // fixed, so the bytes do not drift
+constexpr int kSkillsPerHero = 4;             // skill icons 3.jpg … 6.jpg
 constexpr const char* kDataPrefix = "Data/";  // DataPaths name files under the program directory
 
 // The DataPaths names begin with "Data/"; inside the tree they lose it.
@@ -146,8 +146,8 @@ void BuildDataTree(const std::string& sourceDirectory, const std::string& dataDi
         throw SampleDataError(parent.toStdString() + ": cannot create a working directory");
     // QTemporaryDir makes its directory private (0700); the tree is for reading by anyone.
     QFile::setPermissions(built.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                            QFile::ReadGroup | QFile::ExeGroup |
-                                            QFile::ReadOther | QFile::ExeOther);
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
     writeTree(source, QDir(built.path()), password);
     moveIntoPlace(built, target.absoluteFilePath());
 }

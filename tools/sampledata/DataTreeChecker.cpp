@@ -74,7 +74,8 @@ private:
             // Column names match without regard to case, as the program reads them.
             std::map<std::string, int> index;
             for (int c = 0; c < rows.columnCount(); ++c)
-                index.emplace(QString::fromStdString(rows.columnName(c)).toLower().toStdString(), c);
+                index.emplace(QString::fromStdString(rows.columnName(c)).toLower().toStdString(),
+                              c);
             const auto find = [&](const std::string& name) -> std::optional<int> {
                 const auto it = index.find(QString::fromStdString(name).toLower().toStdString());
                 return it == index.end() ? std::nullopt : std::optional<int>(it->second);
@@ -101,13 +102,15 @@ private:
                     continue;  // the program only ever finds the first such row
                 }
                 for (const auto& [column, c] : present) {
-                    const bool ok = checkCell(rows, c, *column, table.name + " " + std::to_string(*sn));
+                    const bool ok =
+                        checkCell(rows, c, *column, table.name + " " + std::to_string(*sn));
                     if (ok && column->name == table.availabilityColumn && rows.column(c).toBool())
                         facts.offered.insert(*sn);
                 }
             }
             for (int sn = 1; sn <= table.rowCount; ++sn) {
-                if (!seen.contains(sn)) report(table.name + " " + std::to_string(sn) + ": row missing");
+                if (!seen.contains(sn))
+                    report(table.name + " " + std::to_string(sn) + ": row missing");
             }
         } catch (const DataError& e) {
             report(table.name + ": cannot be read: " + e.what());
@@ -115,9 +118,10 @@ private:
         return facts;
     }
 
-    std::optional<int> serialNumber(const SqlStatement& rows, int key, const SampleSchema::Table& table,
-                                    int rowNumber) {
-        const std::string where = table.name + " row " + std::to_string(rowNumber) + " " + table.keyColumn;
+    std::optional<int> serialNumber(const SqlStatement& rows, int key,
+                                    const SampleSchema::Table& table, int rowNumber) {
+        const std::string where =
+            table.name + " row " + std::to_string(rowNumber) + " " + table.keyColumn;
         try {
             const Variant value = rows.column(key);
             if (value.isNull()) {
@@ -148,19 +152,26 @@ private:
         }
         try {
             switch (column.type) {
-                case ColumnType::Integer: value.toInt(); break;
-                case ColumnType::Real: value.toReal(); break;
-                case ColumnType::Truth: value.toBool(); break;
+                case ColumnType::Integer:
+                    value.toInt();
+                    break;
+                case ColumnType::Real:
+                    value.toReal();
+                    break;
+                case ColumnType::Truth:
+                    value.toBool();
+                    break;
                 case ColumnType::Text:
-                    if (const std::optional<std::string> bad = FirstNonGbkCharacter(value.toText())) {
+                    if (const std::optional<std::string> bad =
+                            FirstNonGbkCharacter(value.toText())) {
                         report(where + ": no GBK form for " + *bad);
                         return false;
                     }
                     break;
             }
         } catch (const DataError&) {
-            const std::string shown = value.kind() == Variant::Kind::Text ? "'" + value.toText() + "'"
-                                                                          : value.toText();
+            const std::string shown =
+                value.kind() == Variant::Kind::Text ? "'" + value.toText() + "'" : value.toText();
             report(where + ": " + shown + " does not convert to " +
                    (column.type == ColumnType::Integer ? "an " : "a ") +
                    SampleSchema::typeName(column.type));
@@ -196,13 +207,16 @@ private:
 
     void checkItemPictures(const TableFacts& items) {
         for (const int sn : items.offered) {
-            if (sn >= 1 && sn <= SampleSchema::itemTable().rowCount) checkPicture(DataPaths::ItemPicture(sn));
+            if (sn >= 1 && sn <= SampleSchema::itemTable().rowCount)
+                checkPicture(DataPaths::ItemPicture(sn));
         }
     }
 
     void checkFixedPictures() {
-        for (int quality = 1; quality <= 3; ++quality) checkPicture(DataPaths::AttributeIcon(quality));
-        for (const char* name : {"4.jpg", "5.jpg", "my.jpg"}) checkPicture(DataPaths::OtherPicture(name));
+        for (int quality = 1; quality <= 3; ++quality)
+            checkPicture(DataPaths::AttributeIcon(quality));
+        for (const char* name : {"4.jpg", "5.jpg", "my.jpg"})
+            checkPicture(DataPaths::OtherPicture(name));
     }
 
     void checkSkillTexts() {
@@ -226,6 +240,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckDataTree(const std::string& dataDirectory, const std::string& password) {
+std::vector<std::string> CheckDataTree(const std::string& dataDirectory,
+                                       const std::string& password) {
     return Checker(dataDirectory, password).run();
 }

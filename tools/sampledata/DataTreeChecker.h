@@ -14,4 +14,5 @@
 // are checked for every offered hero and item, for every hero of places 1–9
 // (the first selection at start-up may pick one of them, offered or not),
 // and for the fixed pictures. Never throws for anything found in the tree.
-std::vector<std::string> CheckDataTree(const std::string& dataDirectory, const std::string& password);
+std::vector<std::string> CheckDataTree(const std::string& dataDirectory,
+                                       const std::string& password);

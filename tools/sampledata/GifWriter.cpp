@@ -74,17 +74,18 @@ void WriteGif(const QImage& image, const std::string& path) {
     if (!palette) fail(path, E_GIF_ERR_NOT_ENOUGH_MEM);
     for (int i = 0; i < kPaletteSize; ++i) {
         const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        palette->Colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)),
-                                          GifByteType(qBlue(c))};
+        palette->Colors[i] =
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
 
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(
-        EGifOpenFileName(QFile::encodeName(QString::fromStdString(path)).constData(), false, &error));
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileName(
+        QFile::encodeName(QString::fromStdString(path)).constData(), false, &error));
     if (!gif) fail(path, error);
     const int width = indexed.width();
     const int height = indexed.height();
-    if (EGifPutScreenDesc(gif.get(), width, height, kColourResolution, 0, palette.get()) != GIF_OK ||
+    if (EGifPutScreenDesc(gif.get(), width, height, kColourResolution, 0, palette.get()) !=
+            GIF_OK ||
         EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) != GIF_OK)
         fail(path, gif->Error);
     for (int y = 0; y < height; ++y) {

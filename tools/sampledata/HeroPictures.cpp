@@ -26,9 +26,12 @@ Tint tintOf(const HeroLook& hero) {
     if (!hero.offered) return {QColor(0xC4, 0xC4, 0xC4), QColor(0x5E, 0x5E, 0x5E)};
     const int tavern = (hero.serialNumber - 1) / kHeroesPerTavern + 1;
     switch ((tavern - 1) % kFactionCount) {
-        case 0: return {QColor(0xF7, 0xE3, 0x9C), QColor(0x1F, 0x5A, 0x9A)};
-        case 1: return {QColor(0xE6, 0xD3, 0xA8), QColor(0x5C, 0x47, 0x2A)};
-        default: return {QColor(0xC7, 0x9C, 0xE0), QColor(0x24, 0x0E, 0x30)};
+        case 0:
+            return {QColor(0xF7, 0xE3, 0x9C), QColor(0x1F, 0x5A, 0x9A)};
+        case 1:
+            return {QColor(0xE6, 0xD3, 0xA8), QColor(0x5C, 0x47, 0x2A)};
+        default:
+            return {QColor(0xC7, 0x9C, 0xE0), QColor(0x24, 0x0E, 0x30)};
     }
 }
 
@@ -75,7 +78,8 @@ QPainterPath headgear(int quality) {
             path.lineTo(75, 28);
             path.closeSubpath();
             break;
-        default: break;
+        default:
+            break;
     }
     return path;
 }

@@ -78,7 +78,8 @@ QImage DamageIcon() {
 
 QImage AuthorPicture() {
     const qreal s = kAuthorPictureSize;
-    QImage image = PictureKit::canvas(kAuthorPictureSize, kAuthorPictureSize, QColor(0x1B, 0x3A, 0x4B));
+    QImage image =
+        PictureKit::canvas(kAuthorPictureSize, kAuthorPictureSize, QColor(0x1B, 0x3A, 0x4B));
     QPainter p(&image);
     PictureKit::prepare(p);
     QLinearGradient dusk(0, 0, 0, s);

@@ -20,7 +20,8 @@ QFont cjkFont(qreal pixelSize) {
 QFont fittedFont(const QString& text, qreal pixelSize, qreal maxWidth) {
     constexpr qreal kSmallestReadable = 8;  // pixels; below this a CJK glyph is a blot
     QFont font = cjkFont(pixelSize);
-    while (font.pixelSize() > kSmallestReadable && QFontMetricsF(font).horizontalAdvance(text) > maxWidth)
+    while (font.pixelSize() > kSmallestReadable &&
+           QFontMetricsF(font).horizontalAdvance(text) > maxWidth)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
@@ -53,10 +54,14 @@ QString leadingCharacters(const QString& text, int count) {
 
 QColor attributeColour(int heroQuality) {
     switch (heroQuality) {
-        case 1: return QColor(0xD3, 0x2F, 0x2F);
-        case 2: return QColor(0x2E, 0x9E, 0x3E);
-        case 3: return QColor(0x1E, 0x6F, 0xD9);
-        default: return QColor(0x8A, 0x8A, 0x8A);
+        case 1:
+            return QColor(0xD3, 0x2F, 0x2F);
+        case 2:
+            return QColor(0x2E, 0x9E, 0x3E);
+        case 3:
+            return QColor(0x1E, 0x6F, 0xD9);
+        default:
+            return QColor(0x8A, 0x8A, 0x8A);
     }
 }
 

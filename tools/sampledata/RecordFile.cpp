@@ -108,8 +108,8 @@ private:
             return;
         }
         if (const auto seen = m_serialLines.find(*sn); seen != m_serialLines.end()) {
-            fail(lineNumber, "duplicate serial number " + std::to_string(*sn) +
-                                 " (first at line " + std::to_string(seen->second) + ")");
+            fail(lineNumber, "duplicate serial number " + std::to_string(*sn) + " (first at line " +
+                                 std::to_string(seen->second) + ")");
             return;
         }
         m_serialLines.emplace(*sn, lineNumber);
@@ -156,9 +156,15 @@ private:
             }
             const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
             switch (next) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case '\\': out += '\\'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
                 default:
                     fail(lineNumber, "unknown escape '\\" + std::string(next ? 1 : 0, next) +
                                          "' in '" + name + "' (use \\n, \\t or \\\\)");
@@ -216,9 +222,9 @@ private:
             if (offered) missing += (missing.empty() ? "" : ", ") + m_table.columns[i].name;
             const bool text = m_table.columns[i].type == ColumnType::Text;
             open.record.values[i] = text ? Variant::text("")
-                                         : m_table.columns[i].type == ColumnType::Real
-                                               ? Variant::real(0)
-                                               : Variant::integer(0);
+                                    : m_table.columns[i].type == ColumnType::Real
+                                        ? Variant::real(0)
+                                        : Variant::integer(0);
         }
         if (!missing.empty() && open.keep) {
             fail(open.record.line, "offered record " + std::to_string(open.record.serialNumber) +

@@ -30,7 +30,8 @@ std::vector<SourceRecord> readTable(const std::string& directory, const std::str
         try {
             std::vector<SourceRecord> records = ReadRecordFile(*text, name, schema, group);
             std::vector<bool> present(schema.rowsPerFile, false);
-            for (const SourceRecord& r : records) present[(r.serialNumber - 1) % schema.rowsPerFile] = true;
+            for (const SourceRecord& r : records)
+                present[(r.serialNumber - 1) % schema.rowsPerFile] = true;
             for (int place = 1; place <= schema.rowsPerFile; ++place) {
                 if (!present[place - 1]) {
                     errors += name + ": no record for serial number " +
@@ -42,8 +43,9 @@ std::vector<SourceRecord> readTable(const std::string& directory, const std::str
             errors += std::string(e.what()) + "\n";
         }
     }
-    std::sort(all.begin(), all.end(),
-              [](const SourceRecord& a, const SourceRecord& b) { return a.serialNumber < b.serialNumber; });
+    std::sort(all.begin(), all.end(), [](const SourceRecord& a, const SourceRecord& b) {
+        return a.serialNumber < b.serialNumber;
+    });
     return all;
 }
 
@@ -55,8 +57,10 @@ SourceTable::SourceTable(const SampleSchema::Table& schema, std::vector<SourceRe
 const Variant& SourceTable::value(int serialNumber, const std::string& column) const {
     const SampleSchema::Column* c = m_schema.find(column);
     if (!c || serialNumber < 1 || serialNumber > int(m_records.size()))
-        throw SampleDataError(m_schema.name + ": no value " + std::to_string(serialNumber) + " " + column);
-    return m_records[serialNumber - 1].values[static_cast<std::size_t>(c - m_schema.columns.data())];
+        throw SampleDataError(m_schema.name + ": no value " + std::to_string(serialNumber) + " " +
+                              column);
+    return m_records[serialNumber - 1]
+        .values[static_cast<std::size_t>(c - m_schema.columns.data())];
 }
 
 std::string SourceTable::text(int serialNumber, const std::string& column) const {
@@ -88,8 +92,10 @@ TableContent SourceTable::content() const {
 
 SampleSource ReadSampleSource(const std::string& directory) {
     std::string errors;
-    std::vector<SourceRecord> heroes = readTable(directory, "heroes", SampleSchema::heroTable(), errors);
-    std::vector<SourceRecord> items = readTable(directory, "items", SampleSchema::itemTable(), errors);
+    std::vector<SourceRecord> heroes =
+        readTable(directory, "heroes", SampleSchema::heroTable(), errors);
+    std::vector<SourceRecord> items =
+        readTable(directory, "items", SampleSchema::itemTable(), errors);
     std::vector<std::string> skillTexts;
     for (int n = 1; n <= kSkillListCount; ++n) {
         const std::string name = "skill-list/" + std::to_string(n) + ".txt";
@@ -102,5 +108,6 @@ SampleSource ReadSampleSource(const std::string& directory) {
         throw SampleDataError(errors);
     }
     return SampleSource{SourceTable(SampleSchema::heroTable(), std::move(heroes)),
-                        SourceTable(SampleSchema::itemTable(), std::move(items)), std::move(skillTexts)};
+                        SourceTable(SampleSchema::itemTable(), std::move(items)),
+                        std::move(skillTexts)};
 }
