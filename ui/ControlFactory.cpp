@@ -38,26 +38,26 @@ QWidget* MakeTextBox(QWidget* parent, unsigned flags) {
     return memo;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* MakeWidget(const ControlSpec& row, QWidget* parent) {
+    switch (row.kind) {
         case ControlKind::Label:
         case ControlKind::StaticText: {
-            const bool fixed = (spec.flags & kFixedSize) != 0;
+            const bool fixed = (row.flags & kFixedSize) != 0;
             auto* label = new TextLabel(parent, fixed);
-            if (spec.flags & kCentred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            if (row.flags & kCentred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             return label;
         }
         case ControlKind::Picture: {
-            const auto fit = (spec.flags & kStretched)  ? PictureBox::Fit::Stretch
-                             : (spec.flags & kAutoSize) ? PictureBox::Fit::AutoSize
-                                                        : PictureBox::Fit::Natural;
+            const auto fit = (row.flags & kStretched)  ? PictureBox::Fit::Stretch
+                             : (row.flags & kAutoSize) ? PictureBox::Fit::AutoSize
+                                                       : PictureBox::Fit::Natural;
             return new PictureBox(parent, fit);
         }
         case ControlKind::Memo:
-            return MakeTextBox(parent, spec.flags);
+            return MakeTextBox(parent, row.flags);
         case ControlKind::Edit: {
             auto* edit = new ClickEdit(parent);
-            edit->setFixedHeight(spec.place.height);
+            edit->setFixedHeight(row.place.height);
             return edit;
         }
         case ControlKind::Button:
@@ -82,7 +82,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::StatusBar:
             return new StatusPanels(parent, kFirstStatusPanelWidth);
         case ControlKind::Shape:
-            return new ShapeWidget(parent, ToQColor(spec.color.value_or(Colors::kBlack)));
+            return new ShapeWidget(parent, ToQColor(row.color.value_or(Colors::kBlack)));
         case ControlKind::Form:
             break;
     }
@@ -112,34 +112,34 @@ void Route(Control& control, ControlRegistry& registry) {
 
 void CreateControls(QWidget* window, const std::vector<ControlSpec>& layout,
                     ControlRegistry& registry) {
-    for (const ControlSpec& spec : layout) {
-        QWidget* parent = spec.parent.empty() ? window : registry.get(spec.parent).widget;
-        QWidget* widget = MakeWidget(spec, parent);
-        widget->setObjectName(QString::fromStdString(spec.name));
-        if (spec.kind != ControlKind::TabSheet) {
-            const Place& p = spec.place;
+    for (const ControlSpec& row : layout) {
+        QWidget* parent = row.parent.empty() ? window : registry.get(row.parent).widget;
+        QWidget* widget = MakeWidget(row, parent);
+        widget->setObjectName(QString::fromStdString(row.name));
+        if (row.kind != ControlKind::TabSheet) {
+            const Place& p = row.place;
             widget->setGeometry(p.x, p.y, p.width, p.height);
         }
-        if (spec.font.face != Face::Inherit) widget->setFont(MakeFont(spec.font));
-        if (spec.flags & kHandCursor) widget->setCursor(Qt::PointingHandCursor);
-        if (spec.background) {
+        if (row.font.face != Face::Inherit) widget->setFont(MakeFont(row.font));
+        if (row.flags & kHandCursor) widget->setCursor(Qt::PointingHandCursor);
+        if (row.background) {
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, ToQColor(*spec.background));
+            palette.setColor(QPalette::Window, ToQColor(*row.background));
             widget->setPalette(palette);
             widget->setAutoFillBackground(true);
         }
-        Control& control = registry.add(Control{.name = spec.name,
-                                                .kind = spec.kind,
+        Control& control = registry.add(Control{.name = row.name,
+                                                .kind = row.kind,
                                                 .widget = widget,
-                                                .tag = spec.tag,
-                                                .hint = spec.hint,
-                                                .showHint = spec.showHint});
-        if (spec.kind == ControlKind::Shape)
-            control.color = spec.color;
+                                                .tag = row.tag,
+                                                .hint = row.hint,
+                                                .showHint = row.showHint});
+        if (row.kind == ControlKind::Shape)
+            control.color = row.color;
         else
-            ApplyColor(control, spec.color);
-        ApplyCaption(control, spec.caption);
-        if (spec.flags & kHidden) widget->hide();
+            ApplyColor(control, row.color);
+        ApplyCaption(control, row.caption);
+        if (row.flags & kHidden) widget->hide();
         Route(control, registry);
     }
 }

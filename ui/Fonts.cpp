@@ -21,11 +21,11 @@ QStringList Families(Face face) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& look) {
     QFont font;
-    font.setFamilies(Families(spec.face));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    if (spec.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    font.setFamilies(Families(look.face));
+    font.setPixelSize(look.pixelSize);
+    font.setBold(look.bold);
+    if (look.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, look.letterSpacing);
     return font;
 }

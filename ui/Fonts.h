@@ -22,4 +22,4 @@ struct FontSpec {
     int letterSpacing = 0;
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& look);
