@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolTip>
 
 #include "data/DataError.h"
@@ -173,6 +174,15 @@ TEST_F(WindowLayoutTest, ExtraRowHeadingTooltipShowsFiveLinesFor100Seconds) {
     EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("英雄将额外获得您输入的数值的属性\n")));
     EXPECT_EQ(HintFilter::kHintDisplayMs, 100000);
     QToolTip::hideText();
+}
+
+TEST_F(WindowLayoutTest, ClickOnATabSheetBringsItToTheFront) {
+    start();
+    auto* pages = qobject_cast<QTabWidget*>(any("PageControl1").widget);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget(), any("TabSheet1").widget);
+    driver->step("click:TabSheet4");
+    EXPECT_EQ(pages->currentWidget(), any("TabSheet4").widget);
 }
 
 TEST_F(WindowLayoutTest, TextBoxKeepsItsLinesAndEmptyOnes) {
