@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "data/ProgramLocation.h"
-#include "ui/DisplayText.h"
-#include "ui/ProgramEntry.h"
-#include "ui/QtPlatformService.h"
+#include "ui/platform/DisplayText.h"
+#include "ui/windows/ProgramEntry.h"
+#include "ui/platform/QtPlatformService.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -14,7 +14,7 @@
 #include "data/Settings.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/sampledata/DataTreeBuilder.h"
-#include "ui/HeadlessDriver.h"
+#include "ui/driver/HeadlessDriver.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include <string>
 
 #include "data/ProgramLocation.h"
-#include "ui/Fonts.h"
-#include "ui/ProgramEntry.h"
-#include "ui/QtPlatformService.h"
+#include "ui/platform/Fonts.h"
+#include "ui/windows/ProgramEntry.h"
+#include "ui/platform/QtPlatformService.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/CommonItem.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "tools/CliArguments.h"
 #include "tools/Commands.h"
 #include "tools/UiDump.h"
-#include "ui/DisplayText.h"
-#include "ui/HeadlessDriver.h"
+#include "ui/platform/DisplayText.h"
+#include "ui/driver/HeadlessDriver.h"
 
 namespace {
 

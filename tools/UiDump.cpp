@@ -7,11 +7,11 @@
 #include "model/RecordFields.h"
 #include "tools/JsonWriter.h"
 #include "tools/RecordText.h"
-#include "ui/ControlKindName.h"
-#include "ui/ControlOps.h"
-#include "ui/HeadlessDriver.h"
-#include "ui/HintFilter.h"
-#include "ui/Unit1.h"
+#include "ui/platform/ControlKindName.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/driver/HeadlessDriver.h"
+#include "ui/platform/HintFilter.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

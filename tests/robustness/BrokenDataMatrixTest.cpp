@@ -20,9 +20,9 @@
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
 #include "tests/support/CliRunner.h"
-#include "ui/ControlOps.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
 
 namespace {
 

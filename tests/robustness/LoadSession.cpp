@@ -7,7 +7,7 @@
 #include "model/CommonHero.h"
 #include "model/RecordFields.h"
 #include "tests/model/RecordingSurface.h"
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

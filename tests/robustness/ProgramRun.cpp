@@ -5,8 +5,8 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/FirstSelection.h"
-#include "ui/RandomSource.h"
-#include "ui/Unit1.h"
+#include "ui/platform/RandomSource.h"
+#include "ui/windows/Unit1.h"
 
 void EnsureApplication() {
     static int argc = 1;

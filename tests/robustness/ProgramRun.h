@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/ProgramEntry.h"
-#include "ui/RecordingPlatformService.h"
+#include "ui/windows/ProgramEntry.h"
+#include "ui/driver/RecordingPlatformService.h"
 
 // Creates the one QApplication of a test process on first call.
 void EnsureApplication();

@@ -12,7 +12,7 @@
 #include "data/Gbk.h"
 #include "model/HeroExport.h"
 #include "tests/ui/HandlerWorld.h"
-#include "ui/ControlOps.h"
+#include "ui/platform/ControlOps.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/FirstSelection.h"
-#include "ui/RandomSource.h"
+#include "ui/platform/RandomSource.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "data/DataPaths.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
-#include "ui/ControlOps.h"
-#include "ui/RandomSource.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/platform/RandomSource.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/FirstSelection.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
-#include "ui/HeadlessDriver.h"
+#include "ui/driver/HeadlessDriver.h"
 
 class HandlerTest : public ::testing::Test {
 protected:

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/DataError.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/GuardedCall.h"
-#include "ui/QtPlatformService.h"
-#include "ui/RecordingPlatformService.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/GuardedCall.h"
+#include "ui/platform/QtPlatformService.h"
+#include "ui/driver/RecordingPlatformService.h"
 
 namespace {
 

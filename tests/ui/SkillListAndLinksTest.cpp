@@ -11,9 +11,9 @@
 #include "data/Gbk.h"
 #include "data/Settings.h"
 #include "tests/ui/HandlerWorld.h"
-#include "ui/ControlOps.h"
-#include "ui/QtPlatformService.h"
-#include "ui/Unit2.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/platform/QtPlatformService.h"
+#include "ui/windows/Unit2.h"
 
 namespace {
 

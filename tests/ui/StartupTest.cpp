@@ -11,8 +11,8 @@
 #include "model/CommonSub.h"
 #include "model/Messages.h"
 #include "tests/ui/HandlerWorld.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/Unit1.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "tests/ui/HandlerWorld.h"
-#include "ui/ControlKindName.h"
-#include "ui/ControlOps.h"
-#include "ui/DisplayText.h"
-#include "ui/HintFilter.h"
-#include "ui/Unit1.h"
+#include "ui/platform/ControlKindName.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/platform/DisplayText.h"
+#include "ui/platform/HintFilter.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/Control.h"
-
-// The kind's name as the headless driver's dump writes it.
-const char* KindName(ControlKind kind);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/platform/Control.h"
+
+// Operations on a control that depend on its kind: the caption (a label's
+// text, a button's caption, a group box's or a tab's title, a window's
+// caption, an input's or a text box's text), the font colour, visibility and
+// the picture. Texts are system texts: "\r" is shown as a line break.
+void ApplyCaption(Control& control, const std::string& text);
+// The caption as the system sees it; inputs and text boxes give what they
+// hold now, typed text included (a text box's lines joined by CR LF).
+std::string CaptionOf(const Control& control);
+void ApplyColor(Control& control, std::optional<Rgb> color);
+// The font colour in effect, the window-text colour when none is set.
+Rgb ColorOf(const Control& control);
+void ApplyLines(Control& control, const std::vector<std::string>& lines);
+
+// Loads a picture file, the decoder chosen by its extension; a missing or
+// undecodable file throws DataError naming the file. The control keeps the
+// picture it had when loading fails.
+void LoadPicture(Control& control, const std::string& filePath);
+// Gives the target the source's picture (and its file name).
+void CopyPicture(const Control& source, Control& target);
+// Sets a picture that comes with the program, not from a file.
+void SetBuiltinPicture(Control& control, const class QImage& image);

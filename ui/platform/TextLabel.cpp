@@ -1,0 +1,32 @@
+#include "ui/platform/TextLabel.h"
+
+#include <QMouseEvent>
+
+TextLabel::TextLabel(QWidget* parent, bool fixedSize) : QLabel(parent), m_fixedSize(fixedSize) {
+    setMouseTracking(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+}
+
+void TextLabel::setCaption(const QString& text) {
+    setText(text);
+    if (!m_fixedSize) adjustSize();
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TextLabel::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved();
+    QLabel::mouseMoveEvent(event);
+}
+
+void TextLabel::leaveEvent(QEvent* event) {
+    emit mouseLeft();
+    QLabel::leaveEvent(event);
+}

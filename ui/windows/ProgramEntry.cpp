@@ -1,0 +1,21 @@
+#include "ui/windows/ProgramEntry.h"
+
+#include "model/PlatformService.h"
+#include "ui/platform/ApplicationTitle.h"
+
+Program::~Program() {
+    form2.reset();
+    form1.reset();
+    if (DataMo == dataMo.get()) DataMo = nullptr;
+}
+
+std::unique_ptr<Program> StartProgram() {
+    SetApplicationTitle(kApplicationTitle);
+    auto program = std::make_unique<Program>();
+    program->dataMo =
+        std::make_unique<TDataMo>([](const std::string& text) { Platform().reportError(text); });
+    DataMo = program->dataMo.get();
+    program->form1 = std::make_unique<TForm1>();
+    program->form2 = std::make_unique<TForm2>();
+    return program;
+}

@@ -1,0 +1,29 @@
+// Saving the shown hero's information to a text file.
+
+#include <QDateTime>
+
+#include "model/CommonHero.h"
+#include "model/CommonSub.h"
+#include "model/ExportWriter.h"
+#include "model/HeroExport.h"
+#include "ui/windows/Unit1.h"
+
+namespace {
+
+constexpr const char* kSaved = "文件已经保存在-\\信息保存";
+constexpr const char* kSaveFailed = "保存失败";
+
+}  // namespace
+
+// One export per selection: the button stays disabled, its caption telling
+// the outcome, until the next hero selection enables it again.
+void TForm1::bbtnSaveClick(QObject*) {
+    // memoSave keeps the text of the last export.
+    const std::vector<std::string> lines =
+        HeroExportLines(CurrentHero, MainWindow(), QDateTime::currentDateTime());
+    setLines("memoSave", lines);
+    CreateExportDirectory(AppPath);
+    const bool saved = SaveExportFile(AppPath, CurrentHero.HeroName, lines);
+    setCaption("bbtnSave", saved ? kSaved : kSaveFailed);
+    control("bbtnSave").widget->setEnabled(false);
+}

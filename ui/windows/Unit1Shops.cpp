@@ -1,0 +1,82 @@
+// Shop clicks, buying into and selling from the inventory.
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "data/ColumnName.h"
+#include "data/DataAccess.h"
+#include "data/DataPaths.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/CommonSub.h"
+#include "model/ListingHints.h"
+#include "model/Messages.h"
+#include "model/PlatformService.h"
+#include "ui/windows/Unit1.h"
+
+namespace {
+
+constexpr int kShopTagBase = 1200;  // shop button s carries tag 1200 + s
+constexpr int kItemsPerShop = 12;   // places in a shop's grid
+constexpr std::string_view kItemSN = "ItemSN";
+constexpr ColumnName kItemAvailable{"ItemAvailable"};
+constexpr ColumnName kItemSKey{"ItemSKey"};
+constexpr ColumnName kItenNameCN{"ItenNameCN"};
+constexpr ColumnName kItemNameEN{"ItemNameEN"};
+constexpr ColumnName kItemPrice{"ItemPrice"};
+constexpr ColumnName kItemFunction{"ItemFunction"};
+constexpr ColumnName kItemBuilt{"ItemBuilt"};
+
+}  // namespace
+
+void TForm1::bbtnShopXClick(QObject* sender) {
+    const int tag = TagOf(sender);
+    CurrentShop = tag - kShopTagBase;
+    setCaption("gboxShop", caption(ControlOf(sender)->name));
+
+    DataSet& items = DataMo->ADODataSetItem;
+    for (int i = 1; i <= kItemsPerShop; ++i) {
+        const std::string& face = ItemFaces[i].name;
+        const int sn = (CurrentShop - 1) * kItemsPerShop + i;
+        // Each place on its own: a failure ends that place's work, and the
+        // message repeats for every place that fails.
+        try {
+            // A serial number without a row leaves its place empty, like an
+            // item that is not offered.
+            if (items.Locate(kItemSN, sn) && items.FieldValue(kItemAvailable).toBool()) {
+                setPicture(face, DataPaths::Join(AppPath, DataPaths::ItemPicture(sn)));
+                setVisible(face, true);
+                setHint(face,
+                        ItemHint({items.FieldValue(kItenNameCN), items.FieldValue(kItemSKey),
+                                  items.FieldValue(kItemNameEN), items.FieldValue(kItemPrice),
+                                  items.FieldValue(kItemFunction), items.FieldValue(kItemBuilt)}));
+                setShowHint(face, true);
+            } else {
+                setVisible(face, false);
+                setShowHint(face, false);
+            }
+        } catch (const std::exception&) {
+            FailWithMessage(Messages::kShopError);
+        }
+    }
+}
+
+void TForm1::imgItemFaceXClick(QObject* sender) {
+    // A full inventory takes nothing; the statistics are recomputed all the same.
+    const auto slot = std::find(Inventory.begin(), Inventory.end(), 0);
+    if (slot != Inventory.end()) {
+        *slot = TagOf(sender) + (CurrentShop - 1) * kItemsPerShop;
+        const std::string& slotPicture =
+            ItemSlots[static_cast<int>(slot - Inventory.begin()) + 1].name;
+        copyPicture(ControlOf(sender)->name, slotPicture);
+        setVisible(slotPicture, true);
+    }
+    RefreshStats();
+}
+
+void TForm1::imgItemXClick(QObject* sender) {
+    setVisible(ControlOf(sender)->name, false);
+    Inventory.at(TagOf(sender) - 1) = 0;
+    RefreshStats();
+}
