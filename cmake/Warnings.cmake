@@ -5,6 +5,10 @@ target_compile_options(vexlo_defaults INTERFACE -Wall -Wextra -Wpedantic
   $<$<BOOL:${VEXLO_WERROR}>:-Werror>)
 target_compile_features(vexlo_defaults INTERFACE cxx_std_20)
 target_include_directories(vexlo_defaults INTERFACE ${PROJECT_SOURCE_DIR})
+# Qt's lower-case keywords are macros: `slots` would empty the model's
+# Build::slots in any file that includes a Qt header first. Q_SIGNALS,
+# Q_SLOTS and Q_EMIT say the same without taking ordinary names.
+target_compile_definitions(vexlo_defaults INTERFACE QT_NO_KEYWORDS)
 if(VEXLO_SANITIZE)
   target_compile_options(vexlo_defaults INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -132,7 +132,7 @@ TEST_F(LinkLabels, ClicksOpenTheForumAndTheMapPages) {
 // Stands in for the browser: takes every address the desktop is asked to open.
 class BrowserStandIn : public QObject {
     Q_OBJECT
-public slots:
+public Q_SLOTS:
     void open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
 
 public:

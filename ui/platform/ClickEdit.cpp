@@ -8,5 +8,5 @@ ClickEdit::ClickEdit(QWidget* parent) : QLineEdit(parent) {
 
 void ClickEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (event->button() == Qt::LeftButton) Q_EMIT clicked();
 }

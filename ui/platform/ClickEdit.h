@@ -9,7 +9,7 @@ class ClickEdit : public QLineEdit {
 public:
     explicit ClickEdit(QWidget* parent);
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

@@ -15,7 +15,7 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

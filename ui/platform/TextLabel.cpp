@@ -17,16 +17,16 @@ void TextLabel::setCaption(const QString& text) {
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        Q_EMIT clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
 void TextLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved();
+    Q_EMIT mouseMoved();
     QLabel::mouseMoveEvent(event);
 }
 
 void TextLabel::leaveEvent(QEvent* event) {
-    emit mouseLeft();
+    Q_EMIT mouseLeft();
     QLabel::leaveEvent(event);
 }

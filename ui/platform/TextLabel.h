@@ -11,7 +11,7 @@ public:
     TextLabel(QWidget* parent, bool fixedSize);
     void setCaption(const QString& text);
 
-signals:
+Q_SIGNALS:
     void clicked();
     void mouseMoved();
     void mouseLeft();
