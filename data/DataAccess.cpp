@@ -1,5 +1,6 @@
 #include "data/DataAccess.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -158,9 +159,12 @@ void DataSet::Open() {
         throw DataError("无法读取表 " + m_tableName + ": " + e.what());
     }
     m_currentRow = 0;
+    static std::atomic<std::uint64_t> lastSnapshotId{0};
+    m_snapshotId = ++lastSnapshotId;
+    m_keyRows = nullptr;
     const ColumnName key(m_keyColumn);
     if (const int column = m_snapshot->columnIndex(key.key(), key.name()); column >= 0)
-        m_snapshot->keyIndex(column);  // built now rather than on the first click
+        m_keyRows = &m_snapshot->keyIndex(column);  // built now rather than on the first click
 }
 
 bool DataSet::Active() const {
@@ -192,6 +196,19 @@ const Variant& DataSet::FieldValue(const ColumnName& column) const {
 
 int DataSet::rowCount() const {
     return m_snapshot ? static_cast<int>(m_snapshot->rows().size()) : 0;
+}
+
+int DataSet::columnIndex(const ColumnName& column) const {
+    return m_snapshot ? m_snapshot->columnIndex(column.key(), column.name()) : -1;
+}
+
+const std::unordered_map<std::int64_t, int>& DataSet::keyRows() const {
+    static const std::unordered_map<std::int64_t, int> none;
+    return m_keyRows != nullptr ? *m_keyRows : none;
+}
+
+const Variant& DataSet::cell(int row, int column) const {
+    return m_snapshot->rows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 TDataMo::TDataMo(ErrorReport reportError)

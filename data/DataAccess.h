@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "data/ColumnName.h"
 #include "data/Variant.h"
@@ -65,11 +66,25 @@ public:
 
     int rowCount() const;
 
+    // Cursor-free reading, for tables that the model copies once after an
+    // open. Every Open that succeeds gets a new number, unique in the run;
+    // 0 while the data set has never opened.
+    std::uint64_t snapshotId() const { return m_snapshotId; }
+    // The column's index in the snapshot, -1 when closed or missing.
+    int columnIndex(const ColumnName& column) const;
+    // The data set's key column: each key to the first row holding it (the
+    // row Locate finds). Empty when closed or without the key column.
+    const std::unordered_map<std::int64_t, int>& keyRows() const;
+    // A cell by row and column index, both in range.
+    const Variant& cell(int row, int column) const;
+
 private:
     Connection& m_connection;
     std::string m_tableName;
     std::string m_keyColumn;
     std::unique_ptr<TableSnapshot> m_snapshot;
+    const std::unordered_map<std::int64_t, int>* m_keyRows = nullptr;
+    std::uint64_t m_snapshotId = 0;
     int m_currentRow = 0;
 };
 
