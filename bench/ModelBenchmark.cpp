@@ -1,14 +1,19 @@
 // The model's share of every click: RefreshStats without the window (clear,
-// sum six slots with their special rules, calculate), and the statistics
-// display over a surface that keeps nothing, which is all formatting.
+// sum six slots with their special rules, calculate), the statistics
+// display over a surface that keeps nothing, which is all formatting, and
+// the pure evaluation of a build that an optimizer repeats.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "data/DataAccess.h"
+#include "model/BuildChanges.h"
+#include "model/Calculation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/FailureSink.h"
+#include "model/OpenedRecords.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -40,22 +45,34 @@ struct ModelData {
                                      {"ItemMPRegainA", Variant::real(sn % 4 * 25.0)},
                                      {"ItemArmorAdd", Variant::real(sn % 6 * 0.5)}}));
         }
-        tree.writeDatabase(
-            {HeroTable({HeroRow({{"HeroSN", Variant::integer(1)}})}), ItemTable(std::move(items))});
+        tree.writeDatabase({HeroTable({HeroRow({{"HeroSN", Variant::integer(1)},
+                                                {"HeroQuality", Variant::integer(2)},
+                                                {"initialStrength", Variant::integer(17)},
+                                                {"initialAgility", Variant::integer(21)},
+                                                {"initialIntelligence", Variant::integer(14)},
+                                                {"StrengthGrow", Variant::real(1.7)},
+                                                {"AgilityGrow", Variant::real(2.6)},
+                                                {"IntelligenceGrow", Variant::real(1.5)},
+                                                {"initialHP", Variant::integer(473)},
+                                                {"initialMP", Variant::integer(182)},
+                                                {"initialDef", Variant::integer(1)},
+                                                {"initialDamage1", Variant::integer(24)},
+                                                {"initialDamage2", Variant::integer(30)},
+                                                {"MoveSpeed", Variant::integer(300)},
+                                                {"BaseAttackTime", Variant::real(1.7)},
+                                                {"basicHpRegain", Variant::real(0.25)},
+                                                {"basicMpRegain", Variant::real(0.01)}})}),
+                            ItemTable(std::move(items))});
         dataModule = std::make_unique<TDataMo>([](const std::string&) {});
         DataMo = dataModule.get();
         DataMo->ADODataSetHero.Open();
         DataMo->ADODataSetItem.Open();
 
         Inventory = kInventory;
-        CHero& h = CurrentHero;
-        h.Level = 14, h.HeroQuality = 2;
-        h.InitialStrength = 17, h.InitialAgility = 21, h.InitialIntelligence = 14;
-        h.StrengthGrow = 1.7, h.AgilityGrow = 2.6, h.IntelligenceGrow = 1.5;
-        h.InitialHP = 473, h.InitialMP = 182, h.InitialDef = 1;
-        h.InitialDamage1 = 24, h.InitialDamage2 = 30, h.MoveSpeed = 300;
-        h.BaseAttackTime = 1.7f, h.BasicHpRegain = 0.25f, h.BasicMpRegain = 0.01f;
-        h.ExtraDamagePercent = 10;
+        CurrentHero.HeroSN = 1;
+        CurrentHero.LoadHero();
+        CurrentHero.Level = 14;
+        CurrentHero.ExtraDamagePercent = 10;
     }
 };
 
@@ -85,5 +102,20 @@ void BM_ShowStatsNullSurface(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowStatsNullSurface);
+
+// Everything a build gives (item totals, statistics, total armour, derived
+// figures) from the records read once; the goal is 250 ns.
+void BM_EvaluateBuild(benchmark::State& state) {
+    EnsureModelData();
+    const GameRecords records = OpenedGameRecords();
+    const Build build = CurrentBuild();
+    RecordingFailureSink failures;
+    for (auto _ : state) {
+        std::optional<Evaluation> evaluation = Evaluate(records, build, failures);
+        benchmark::DoNotOptimize(evaluation);
+    }
+    if (failures.failed()) state.SkipWithError("the build does not evaluate");
+}
+BENCHMARK(BM_EvaluateBuild);
 
 }  // namespace

@@ -79,7 +79,8 @@ public:
     // Null or a missing column.
     void LoadHero();
     // Derives the live statistics from the database values, Level, the extras
-    // and ItemTotals, in extended precision.
+    // and ItemTotals, in extended precision (CalculateStatistics in
+    // model/Calculation.h).
     void Calculate();
     // Writes the information tabs into the main window.
     void ShowInfo();
@@ -90,5 +91,5 @@ public:
 extern CHero CurrentHero;
 
 // The recomputation behind every change: ItemTotals.Clear, SumInventory,
-// CurrentHero.Calculate, CurrentHero.ShowStats.
+// CurrentHero.Calculate, CurrentHero.ShowStats, then NotifyBuildChanged.
 void RefreshStats();

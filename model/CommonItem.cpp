@@ -1,30 +1,19 @@
 #include "model/CommonItem.h"
 
-#include "data/ColumnName.h"
-#include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "model/Calculation.h"
+#include "model/FailureSink.h"
 #include "model/IntegerRange.h"
 #include "model/Messages.h"
-#include "model/PlatformService.h"
+#include "model/OpenedRecords.h"
 
-std::array<std::int32_t, kInventorySlots> Inventory{};
+InventorySlots Inventory{};
 CItem ItemTotals;
 std::int32_t CurrentShop = 0;
 
 namespace {
 
-constexpr std::string_view kItemSN = "ItemSN";
-constexpr ColumnName kStrengthAdd{"ItemStrengthAdd"};
-constexpr ColumnName kAgilityAdd{"ItemAgilityAdd"};
-constexpr ColumnName kIntelligenceAdd{"ItemIntelligenceAdd"};
-constexpr ColumnName kAttackAddA{"ItemAttackAddA"};
-constexpr ColumnName kHPAdd{"ItemHPAdd"};
-constexpr ColumnName kMPAdd{"ItemMPAdd"};
-constexpr ColumnName kPrice{"ItemPrice"};
-constexpr ColumnName kAttackSpeedAdd{"ItemAttackSpeedAdd"};
-constexpr ColumnName kHPRegainA{"ItemHPRegainA"};
-constexpr ColumnName kMPRegainA{"ItemMPRegainA"};
-constexpr ColumnName kArmorAdd{"ItemArmorAdd"};
+using Column = ItemRecords::Column;
 
 // Items known only by their serial numbers, whose effects do not stack.
 constexpr std::int32_t kRegenItem = 105;         // hit-point regeneration counts once
@@ -49,8 +38,8 @@ constexpr std::int32_t kExtraMoveItem = 87;  // +25 on top of the flat bonus
 constexpr std::int32_t kExtraMoveBonus = 25;
 constexpr std::int32_t kPercentMoveItems[][2] = {{56, 10}, {69, 10}, {61, 12}};
 
-bool holds(std::int32_t sn) {
-    for (std::int32_t slot : Inventory) {
+bool holds(const InventorySlots& slots, std::int32_t sn) {
+    for (std::int32_t slot : slots) {
         if (slot == sn) return true;
     }
     return false;
@@ -61,8 +50,8 @@ bool holds(std::int32_t sn) {
 // rounds the double sum. Numbers are added here directly, without building
 // temporary values, since every click sums some sixty cells; anything else
 // (a Null, which fails, or a text) takes the variant's own addition.
-void addInteger(std::int32_t& field, const DataSet& items, const ColumnName& column) {
-    const Variant& cell = items.FieldValue(column);
+void addInteger(std::int32_t& field, const ItemRecords& items, int row, Column column) {
+    const Variant& cell = items.cell(row, column);
     switch (cell.kind()) {
         case Variant::Kind::Integer:
         case Variant::Kind::Boolean: {
@@ -81,17 +70,13 @@ void addInteger(std::int32_t& field, const DataSet& items, const ColumnName& col
     }
 }
 
-void addSingle(float& field, const DataSet& items, const ColumnName& column) {
-    const Variant& cell = items.FieldValue(column);
+void addSingle(float& field, const ItemRecords& items, int row, Column column) {
+    const Variant& cell = items.cell(row, column);
     const Variant::Kind kind = cell.kind();
     const bool number = kind == Variant::Kind::Integer || kind == Variant::Kind::Real ||
                         kind == Variant::Kind::Boolean;
     const double sum = number ? field + cell.toReal() : (Variant::real(field) + cell).toReal();
     field = static_cast<float>(sum);
-}
-
-void reportDatabaseError() {
-    FailWithMessage(Messages::kDatabaseModelError);
 }
 
 }  // namespace
@@ -101,51 +86,63 @@ void CItem::Clear() {
 }
 
 void CItem::SumInventory() {
-    DataSet& items = DataMo->ADODataSetItem;
+    WindowFailureSink sink;
+    SumItemsInto(*this, OpenedItemRecords(), Inventory, sink);
+}
+
+void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
+                  FailureSink& failures) {
+    CItem& t = totals;
 
     // Pass 1: sums. A slot whose number has no row adds nothing: it must not
     // add the row that happens to be current.
     bool regenCounted = false;
-    for (std::int32_t sn : Inventory) {
+    for (std::int32_t sn : slots) {
         if (sn == 0) continue;
-        bool found = true;  // a failed locate falls through to the reads below
+        // A failed locate (a closed table) falls through to the reads below,
+        // which then fail unprotected.
+        int row = -1;
+        bool found = true;
         try {
-            found = items.Locate(kItemSN, sn);
+            row = items.rowOf(sn);
+            found = row >= 0;
             if (found) {
-                addInteger(StrengthAdd, items, kStrengthAdd);
-                addInteger(AgilityAdd, items, kAgilityAdd);
-                addInteger(IntelligenceAdd, items, kIntelligenceAdd);
-                addInteger(AttackAddA, items, kAttackAddA);
+                addInteger(t.StrengthAdd, items, row, Column::kStrengthAdd);
+                addInteger(t.AgilityAdd, items, row, Column::kAgilityAdd);
+                addInteger(t.IntelligenceAdd, items, row, Column::kIntelligenceAdd);
+                addInteger(t.AttackAddA, items, row, Column::kAttackAddA);
             }
         } catch (const DataError&) {
-            reportDatabaseError();
+            failures.fail(Messages::kDatabaseModelError);
         }
         if (!found) continue;
         // Not protected: a failure here ends the whole recomputation.
-        addInteger(HPAdd, items, kHPAdd);
-        addInteger(MPAdd, items, kMPAdd);
-        addInteger(PriceTotal, items, kPrice);
-        addInteger(AttackSpeedAdd, items, kAttackSpeedAdd);
-        if (!regenCounted || sn != kRegenItem) addSingle(HPRegainA, items, kHPRegainA);
+        addInteger(t.HPAdd, items, row, Column::kHPAdd);
+        addInteger(t.MPAdd, items, row, Column::kMPAdd);
+        addInteger(t.PriceTotal, items, row, Column::kPrice);
+        addInteger(t.AttackSpeedAdd, items, row, Column::kAttackSpeedAdd);
+        if (!regenCounted || sn != kRegenItem)
+            addSingle(t.HPRegainA, items, row, Column::kHPRegainA);
         if (sn == kRegenItem) regenCounted = true;
-        addSingle(MPRegainA, items, kMPRegainA);
+        addSingle(t.MPRegainA, items, row, Column::kMPRegainA);
     }
 
     // Pass 2: armour; the aura items never add their own armour.
     int stackingCopies = 0;
-    for (std::int32_t sn : Inventory) {
+    for (std::int32_t sn : slots) {
         if (sn != 0 && sn != kStackingAuraItem && sn != kDamageAuraItem && sn != kManaAuraItem) {
             try {
-                if (items.Locate(kItemSN, sn)) addSingle(ArmorAdd, items, kArmorAdd);
+                if (const int row = items.rowOf(sn); row >= 0)
+                    addSingle(t.ArmorAdd, items, row, Column::kArmorAdd);
             } catch (const DataError&) {
-                reportDatabaseError();
+                failures.fail(Messages::kDatabaseModelError);
             }
         }
         if (sn == kStackingAuraItem) ++stackingCopies;
     }
     const bool hasStacking = stackingCopies > 0;
-    const bool hasDamageAura = holds(kDamageAuraItem);
-    const bool hasManaAura = holds(kManaAuraItem);
+    const bool hasDamageAura = holds(slots, kDamageAuraItem);
+    const bool hasManaAura = holds(slots, kManaAuraItem);
 
     // Only one armour aura applies, the first of 73, 98, 102 held.
     int aura = 0;
@@ -153,24 +150,24 @@ void CItem::SumInventory() {
         aura = kStackingAuraPerCopy * stackingCopies + kStackingAuraBase;
     } else if (hasDamageAura) {
         aura = kDamageAuraArmor;
-        DamagePercent = kDamageAuraPercent;
+        t.DamagePercent = kDamageAuraPercent;
     } else if (hasManaAura) {
         aura = kManaAuraArmor;
     }
-    ArmorAdd = static_cast<float>(static_cast<long double>(ArmorAdd) + aura);
+    t.ArmorAdd = static_cast<float>(static_cast<long double>(t.ArmorAdd) + aura);
     if (hasStacking) {
-        AttackSpeedAdd = IntegerRange::saturate(std::int64_t{AttackSpeedAdd} -
-                                                kStackingAuraSpeedPenalty * (stackingCopies - 1));
+        t.AttackSpeedAdd = IntegerRange::saturate(std::int64_t{t.AttackSpeedAdd} -
+                                                  kStackingAuraSpeedPenalty * (stackingCopies - 1));
     }
-    if (hasManaAura) MPRegainAura = kManaAuraManaRegain;
-    if (hasDamageAura) MPRegainAura = kDamageAuraManaRegain;
+    if (hasManaAura) t.MPRegainAura = kManaAuraManaRegain;
+    if (hasDamageAura) t.MPRegainAura = kDamageAuraManaRegain;
 
     // Pass 3: movement, from the serial numbers alone.
     for (const auto& [sn, bonus] : kFlatMoveItems) {
-        if (holds(sn)) MoveSpeedAdd = bonus;
+        if (holds(slots, sn)) t.MoveSpeedAdd = bonus;
     }
-    if (holds(kExtraMoveItem)) MoveSpeedAdd += kExtraMoveBonus;
+    if (holds(slots, kExtraMoveItem)) t.MoveSpeedAdd += kExtraMoveBonus;
     for (const auto& [sn, percent] : kPercentMoveItems) {
-        if (holds(sn)) MoveSpeedPercent = percent;
+        if (holds(slots, sn)) t.MoveSpeedPercent = percent;
     }
 }

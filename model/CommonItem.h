@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/GameLimits.h"
+
 // The totals of all equipped items. Rebuilt from scratch on every
 // recomputation: Clear, then SumInventory.
 class CItem {
@@ -24,15 +26,18 @@ public:
     float MPRegainAura = 0;
 
     void Clear();
-    // Adds the six inventory slots from ADODataSetItem, with the special
-    // rules of the non-stacking items. Expects a cleared object.
+    // Adds the six Inventory slots from the opened item table, with the
+    // special rules of the non-stacking items; failures take the main
+    // window's form. Expects a cleared object. (SumItemsInto in
+    // model/Calculation.h is the same sum on any slots and table.)
     void SumInventory();
 };
 
-inline constexpr int kInventorySlots = 6;
+inline constexpr int kInventorySlots = GameLimits::kInventorySlots;
+using InventorySlots = std::array<std::int32_t, kInventorySlots>;
 
 // Item serial numbers in slots 1 … 6 (index 0 … 5); 0 is an empty slot.
-extern std::array<std::int32_t, kInventorySlots> Inventory;
+extern InventorySlots Inventory;
 extern CItem ItemTotals;
 // The shop shown, 1 … 12; 0 until the first shop click.
 extern std::int32_t CurrentShop;

@@ -1,5 +1,7 @@
 #include <array>
 
+#include "model/BuildChanges.h"
+#include "model/Calculation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ControlSurface.h"
@@ -166,12 +168,7 @@ void CHero::ShowStats() {
                      "%)\r对加强型护甲造成50%的伤害\r"
                      "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害");
 
-    // The agility terms are summed as integers first, the rest left to right
-    // in extended precision.
-    const std::int32_t totalAgility =
-        IntegerRange::saturate(std::int64_t{ItemTotals.AgilityAdd} + Agility + ExtraAgility);
-    TotalArmor = static_cast<double>(static_cast<Ext>(totalAgility) * GameRules::kArmorPerAgility +
-                                     InitialDef + ExtraArmor + ItemTotals.ArmorAdd - 1);
+    TotalArmor = TotalArmorOf(HeroBaseOf(*this), Agility, ExtrasOf(*this), ItemTotals);
     const Ext unroundedBaseArmor =
         static_cast<Ext>(Agility) * GameRules::kArmorPerAgility + InitialDef - 1;
     setHintShown(window, "imgHujia",
@@ -193,4 +190,5 @@ void RefreshStats() {
     ItemTotals.SumInventory();
     CurrentHero.Calculate();
     CurrentHero.ShowStats();
+    NotifyBuildChanged();
 }

@@ -1,5 +1,3 @@
-#include <type_traits>
-
 #include "data/ColumnName.h"
 #include "data/DataAccess.h"
 #include "data/DataError.h"
@@ -14,24 +12,6 @@ namespace {
 
 constexpr std::string_view kHeroSN = "HeroSN";
 
-// Reads one column into its field with the column's conversion; a real
-// destined for a single field is rounded from the double (1.7 → 1.70000005).
-void loadField(CHero& hero, const HeroField& field, const DataSet& heroes) {
-    const Variant& value = heroes.FieldValue(ColumnName(field.column));
-    std::visit(
-        [&](auto member) {
-            using T = std::remove_reference_t<decltype(hero.*member)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                hero.*member = value.toText();
-            } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                hero.*member = value.toInt();
-            } else {
-                hero.*member = static_cast<T>(value.toReal());
-            }
-        },
-        field.member);
-}
-
 }  // namespace
 
 void CHero::LoadHero() {
@@ -43,7 +23,8 @@ void CHero::LoadHero() {
             // A failing column ends the reading: the fields before it hold the
             // new row's values, it and those after it the old ones.
             for (const HeroField& field : kHeroFields) {
-                if (!field.column.empty()) loadField(*this, field, heroes);
+                if (!field.column.empty())
+                    AssignLoadedField(*this, field, heroes.FieldValue(ColumnName(field.column)));
             }
             return;
         }

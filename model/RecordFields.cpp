@@ -1,5 +1,7 @@
 #include "model/RecordFields.h"
 
+#include <type_traits>
+
 // #name keeps each printed name equal to the member it stands for.
 #define FIELD(member)               \
     HeroField {                     \
@@ -115,3 +117,18 @@ const std::array<ItemField, kItemFieldCount> kItemFields = {
 #undef FIELD
 #undef LOADED
 #undef ITEM
+
+void AssignLoadedField(CHero& hero, const HeroField& field, const Variant& value) {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_reference_t<decltype(hero.*member)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                hero.*member = value.toText();
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                hero.*member = value.toInt();
+            } else {
+                hero.*member = static_cast<T>(value.toReal());
+            }
+        },
+        field.member);
+}

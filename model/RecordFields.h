@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "data/Variant.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 
@@ -26,6 +27,11 @@ struct HeroField {
 inline constexpr int kHeroFieldCount = 84;
 // The 54 fields with a column stand in the order the loader reads them.
 extern const std::array<HeroField, kHeroFieldCount> kHeroFields;
+
+// Stores a column's value in its field with the field's conversion; a real
+// destined for a single field is rounded from the double (1.7 → 1.70000005).
+// Throws DataError when the value does not convert.
+void AssignLoadedField(CHero& hero, const HeroField& field, const Variant& value);
 
 using ItemMember = std::variant<std::int32_t CItem::*, float CItem::*>;
 

@@ -5,6 +5,7 @@
 #include "data/DataError.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/GameLimits.h"
 #include "model/PlatformService.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr std::int32_t kMinLevel = 1;  // the level buttons' range
-constexpr std::int32_t kMaxLevel = 25;
-constexpr std::size_t kExtraCount = 6;  // strength, agility, intelligence, armour, damage %, damage
+using GameLimits::kExtraCount;
+using GameLimits::kMaxLevel;
+using GameLimits::kMinLevel;
 
 // The live figures of a level table, by field name.
 constexpr std::string_view kMainFigures[] = {
@@ -55,7 +56,8 @@ struct Request {
 std::int32_t parseLevel(std::string_view text) {
     const std::int32_t level = ParseInt32(text, "--level");
     if (level < kMinLevel || level > kMaxLevel)
-        throw UsageError("--level must lie between 1 and 25");
+        throw UsageError("--level must lie between " + std::to_string(kMinLevel) + " and " +
+                         std::to_string(kMaxLevel));
     return level;
 }
 

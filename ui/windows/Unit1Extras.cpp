@@ -7,12 +7,11 @@
 
 #include "model/CommonHero.h"
 #include "model/ExtraNumberText.h"
+#include "model/GameLimits.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
-constexpr std::int32_t kMaxLevel = 25;  // the game's highest hero level
-constexpr std::int32_t kMinLevel = 1;
 const char* const kZero = "0";  // what an input shows when its text is no number
 
 // The field of each extra-bonus input, by tag 1 … 6.
@@ -26,8 +25,8 @@ std::int32_t CHero::*const kExtraFields[] = {
 void TForm1::bbtnHeroLvlClick(QObject* sender) {
     CurrentHero.Level += TagOf(sender);
     // Above the top first, then below the bottom, as the steps are taken.
-    if (CurrentHero.Level > kMaxLevel) CurrentHero.Level = kMaxLevel;
-    if (CurrentHero.Level < kMinLevel) CurrentHero.Level = kMinLevel;
+    if (CurrentHero.Level > GameLimits::kMaxLevel) CurrentHero.Level = GameLimits::kMaxLevel;
+    if (CurrentHero.Level < GameLimits::kMinLevel) CurrentHero.Level = GameLimits::kMinLevel;
     setCaption("stxtLvl", std::to_string(CurrentHero.Level));
     RefreshStats();
 }

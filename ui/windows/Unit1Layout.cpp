@@ -1,6 +1,9 @@
 #include "ui/windows/Unit1Layout.h"
 
+#include <iterator>
+
 #include "data/Settings.h"
+#include "model/GameLimits.h"
 
 namespace {
 
@@ -109,9 +112,10 @@ void AddTaverns(std::vector<ControlSpec>& rows) {
         {673, "黄昏酒馆", "中立阵营 力量英雄", std::nullopt},
         {744, "黑夜酒馆", "天灾阵营 力量英雄", std::nullopt},
     };
-    int tag = 1001;
+    static_assert(std::size(pubs) == GameLimits::kTaverns);
+    int tag = GameLimits::kTavernTagBase + 1;
     for (const Pub& pub : pubs) {
-        rows.push_back({.name = "bbtnPub" + std::to_string(tag - 1000),
+        rows.push_back({.name = "bbtnPub" + std::to_string(tag - GameLimits::kTavernTagBase),
                         .kind = K::BitButton,
                         .place = {pub.x, 8, 65, 57},
                         .caption = pub.caption,
@@ -123,7 +127,8 @@ void AddTaverns(std::vector<ControlSpec>& rows) {
         ++tag;
     }
     rows.push_back({.name = "gboxPub", .kind = K::GroupBox, .place = {8, 68, 241, 189}});
-    AddGrid(rows, "imgHeroFace", "gboxPub", 12, 4, 1100, 0, H::On);
+    AddGrid(rows, "imgHeroFace", "gboxPub", GameLimits::kPlaces, 4, GameLimits::kPortraitTagBase, 0,
+            H::On);
 }
 
 void AddSummarySheet(std::vector<ControlSpec>& rows) {
@@ -395,13 +400,13 @@ void AddStatistics(std::vector<ControlSpec>& rows) {
              .place = {576, 272, 233, 185},
              .caption = "商店"},
         });
-    AddGrid(rows, "imgItemFace", "gboxShop", 12, 4, 0, 0, H::Off);
+    AddGrid(rows, "imgItemFace", "gboxShop", GameLimits::kPlaces, 4, 0, 0, H::Off);
     rows.push_back({.name = "gboxItem",
                     .kind = K::GroupBox,
                     .place = {448, 272, 121, 185},
                     .caption = "物品栏",
                     .showHint = H::On});
-    AddGrid(rows, "imgItem", "gboxItem", 6, 2, 0, kHidden, H::Inherit);
+    AddGrid(rows, "imgItem", "gboxItem", GameLimits::kInventorySlots, 2, 0, kHidden, H::Inherit);
 }
 
 void AddShops(std::vector<ControlSpec>& rows, int first, int last) {
@@ -418,6 +423,7 @@ void AddShops(std::vector<ControlSpec>& rows, int first, int last) {
         {540, "支援法衣", kNavy},        {605, "圣物关口", kNavy},
         {680, "黑市商人", std::nullopt}, {745, "[开心超市]", kBlack},
     };
+    static_assert(std::size(shops) == GameLimits::kShops);
     for (int shop = first; shop <= last; ++shop) {
         const Shop& s = shops[shop - 1];
         rows.push_back({.name = "bbtnShop" + std::to_string(shop),
@@ -426,7 +432,7 @@ void AddShops(std::vector<ControlSpec>& rows, int first, int last) {
                         .caption = s.caption,
                         .font = kShopFont,
                         .color = s.color,
-                        .tag = 1200 + shop,
+                        .tag = GameLimits::kShopTagBase + shop,
                         .flags = kHandCursor});
     }
 }
@@ -484,7 +490,7 @@ std::vector<ControlSpec> Form1Layout() {
     AddTaverns(rows);
     AddPages(rows);
     AddStatistics(rows);
-    AddShops(rows, 1, 11);
+    AddShops(rows, 1, GameLimits::kShops - 1);
     // Left-aligned like every static text: the mana box overlaps the right
     // part of the hit-point box, so a centred four-digit figure would hide.
     rows.insert(rows.end(), {
@@ -509,7 +515,7 @@ std::vector<ControlSpec> Form1Layout() {
                                  .flags = kFixedSize,
                                  .background = kInactiveBorder},
                             });
-    AddShops(rows, 12, 12);
+    AddShops(rows, GameLimits::kShops, GameLimits::kShops);
     AddExtraRow(rows);
     return rows;
 }

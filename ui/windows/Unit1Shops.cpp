@@ -10,6 +10,7 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/CommonSub.h"
+#include "model/GameLimits.h"
 #include "model/ListingHints.h"
 #include "model/Messages.h"
 #include "model/PlatformService.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kShopTagBase = 1200;  // shop button s carries tag 1200 + s
-constexpr int kItemsPerShop = 12;   // places in a shop's grid
 constexpr std::string_view kItemSN = "ItemSN";
 constexpr ColumnName kItemAvailable{"ItemAvailable"};
 constexpr ColumnName kItemSKey{"ItemSKey"};
@@ -32,13 +31,13 @@ constexpr ColumnName kItemBuilt{"ItemBuilt"};
 
 void TForm1::bbtnShopXClick(QObject* sender) {
     const int tag = TagOf(sender);
-    CurrentShop = tag - kShopTagBase;
+    CurrentShop = tag - GameLimits::kShopTagBase;
     setCaption("gboxShop", caption(ControlOf(sender)->name));
 
     DataSet& items = DataMo->ADODataSetItem;
-    for (int i = 1; i <= kItemsPerShop; ++i) {
+    for (int i = 1; i <= GameLimits::kPlaces; ++i) {
         const std::string& face = ItemFaces[i].name;
-        const int sn = (CurrentShop - 1) * kItemsPerShop + i;
+        const int sn = (CurrentShop - 1) * GameLimits::kPlaces + i;
         // Each place on its own: a failure ends that place's work, and the
         // message repeats for every place that fails.
         try {
@@ -66,7 +65,7 @@ void TForm1::imgItemFaceXClick(QObject* sender) {
     // A full inventory takes nothing; the statistics are recomputed all the same.
     const auto slot = std::find(Inventory.begin(), Inventory.end(), 0);
     if (slot != Inventory.end()) {
-        *slot = TagOf(sender) + (CurrentShop - 1) * kItemsPerShop;
+        *slot = TagOf(sender) + (CurrentShop - 1) * GameLimits::kPlaces;
         const std::string& slotPicture =
             ItemSlots[static_cast<int>(slot - Inventory.begin()) + 1].name;
         copyPicture(ControlOf(sender)->name, slotPicture);

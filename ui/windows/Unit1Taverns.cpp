@@ -6,6 +6,7 @@
 #include "data/DataAccess.h"
 #include "data/DataError.h"
 #include "data/DataPaths.h"
+#include "model/BuildChanges.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/CommonSub.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int kPubTagBase = 1000;            // tavern button t carries tag 1000 + t
-constexpr int kPortraitTagBase = 1100;       // portrait p carries tag 1100 + p
-constexpr int kHeroesPerPub = 12;            // places in a tavern's grid
 constexpr std::int32_t kSkillListHero = 15;  // the one hero with a skill-list window
 constexpr std::string_view kHeroSN = "HeroSN";
 constexpr ColumnName kAvailable{"Available"};
@@ -36,12 +34,12 @@ std::string dataFile(const std::string& relative) {
 
 void TForm1::bbtnPubXClick(QObject* sender) {
     setCaption("gboxPub", caption(ControlOf(sender)->name));
-    CurrentPub = TagOf(sender) - kPubTagBase;
+    CurrentPub = TagOf(sender) - GameLimits::kTavernTagBase;
 
     DataSet& heroes = DataMo->ADODataSetHero;
-    for (int p = 1; p <= kHeroesPerPub; ++p) {
+    for (int p = 1; p <= GameLimits::kPlaces; ++p) {
         const std::string& face = HeroFaces[p].name;
-        const int sn = (CurrentPub - 1) * kHeroesPerPub + p;
+        const int sn = (CurrentPub - 1) * GameLimits::kPlaces + p;
         // A serial number without a row leaves its place empty, like a hero
         // that is not offered, rather than showing the previous row again.
         if (heroes.Locate(kHeroSN, sn) && heroes.FieldValue(kAvailable).toBool()) {
@@ -69,7 +67,8 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         }
     };
     try {
-        const std::int32_t sn = TagOf(sender) + (CurrentPub - 1) * kHeroesPerPub - kPortraitTagBase;
+        const std::int32_t sn =
+            TagOf(sender) + (CurrentPub - 1) * GameLimits::kPlaces - GameLimits::kPortraitTagBase;
         CurrentHero.HeroSN = sn;
         loadHeroPicture("imgHeroFace", DataPaths::HeroPortrait(sn));
         CurrentHero.LoadHero();
@@ -101,4 +100,5 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
     CurrentHero.Calculate();
     CurrentHero.ShowInfo();
     CurrentHero.ShowStats();
+    NotifyBuildChanged();
 }

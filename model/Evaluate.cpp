@@ -1,0 +1,69 @@
+#include <cmath>
+
+#include "data/DataError.h"
+#include "model/Calculation.h"
+#include "model/FailureSink.h"
+#include "model/GameRules.h"
+#include "model/Messages.h"
+#include "model/OpenedRecords.h"
+
+namespace {
+
+using Ext = long double;
+
+// Passes failures on and remembers that there were some.
+class NoticingSink final : public FailureSink {
+public:
+    explicit NoticingSink(FailureSink& next) : m_next(next) {}
+    void fail(std::string_view message) override {
+        m_failed = true;
+        m_next.fail(message);
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    FailureSink& m_next;
+    bool m_failed = false;
+};
+
+}  // namespace
+
+CItem SumItems(const ItemRecords& items, const InventorySlots& slots, FailureSink& failures) {
+    CItem totals;
+    SumItemsInto(totals, items, slots, failures);
+    return totals;
+}
+
+DerivedFigures DeriveFigures(const Statistics& s, double totalArmor) {
+    DerivedFigures d;
+    if (s.hasDamage)
+        d.damagePerHit = (static_cast<Ext>(s.DamageMin) + s.DamageMax) / 2 + s.DamageBonus;
+    if (s.AttackInterval > 0 && std::isfinite(s.AttackInterval))
+        d.attacksPerSecond = 1 / static_cast<Ext>(s.AttackInterval);
+    if (d.damagePerHit && d.attacksPerSecond) d.dps = *d.damagePerHit * *d.attacksPerSecond;
+    const Ext armorFactor = 1 + GameRules::kDamageReductionPerArmor * totalArmor;
+    if (armorFactor > 0 && std::isfinite(armorFactor)) d.ehp = s.HP * armorFactor;
+    return d;
+}
+
+std::optional<Evaluation> Evaluate(const GameRecords& records, const Build& build,
+                                   FailureSink& failures) {
+    const HeroRecords::Entry* hero = records.heroes().find(build.heroSN);
+    if (hero == nullptr || !hero->complete) {
+        failures.fail(Messages::kDatabaseModelError);
+        return std::nullopt;
+    }
+    Evaluation e;
+    NoticingSink noticing(failures);
+    try {
+        SumItemsInto(e.items, records.items(), build.slots, noticing);
+    } catch (const DataError& error) {
+        failures.fail(error.what());
+        return std::nullopt;
+    }
+    if (noticing.failed()) return std::nullopt;
+    e.stats = CalculateStatistics(hero->base, build.level, build.extras, e.items);
+    e.TotalArmor = TotalArmorOf(hero->base, e.stats.Agility, build.extras, e.items);
+    e.derived = DeriveFigures(e.stats, e.TotalArmor);
+    return e;
+}

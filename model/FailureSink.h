@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where the calculation sends a database failure it does not let escape (a
+// Null or unconvertible cell in a protected read, a hero without a row).
+// The caller decides what a failure means: the main window hides, shows the
+// message and asks to quit; the command-line tool prints one line and exits
+// with an error status; an evaluator of hypothetical builds records it and
+// rejects the candidate. The calculation goes on after fail() returns, as
+// the main window's recomputation always has.
+class FailureSink {
+public:
+    virtual ~FailureSink() = default;
+    // The message is the user's text.
+    virtual void fail(std::string_view message) = 0;
+};
+
+// The main window's form: hide the window, show the message, ask to quit.
+class WindowFailureSink final : public FailureSink {
+public:
+    void fail(std::string_view message) override;
+};
+
+// Keeps every message, for callers that judge afterwards.
+class RecordingFailureSink final : public FailureSink {
+public:
+    void fail(std::string_view message) override { messages.emplace_back(message); }
+    bool failed() const { return !messages.empty(); }
+
+    std::vector<std::string> messages;
+};

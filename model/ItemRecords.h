@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/Variant.h"
+
+class DataSet;
+
+// The item table as the statistics read it: the summed columns of every
+// ItemData row, copied once after the data set opens, with the columns
+// resolved then, so that a read is an index. Cells keep their stored values:
+// a Null or a text that does not convert fails when the sum reads it, with
+// the same error as a read from the data set, and a column the table lacks
+// fails at its first read, not at the copy. Immutable once built, so it can
+// be shared with other threads.
+class ItemRecords {
+public:
+    enum Column {
+        kStrengthAdd,
+        kAgilityAdd,
+        kIntelligenceAdd,
+        kAttackAddA,
+        kHPAdd,
+        kMPAdd,
+        kPrice,
+        kAttackSpeedAdd,
+        kHPRegainA,
+        kMPRegainA,
+        kArmorAdd,
+        kColumnCount
+    };
+
+    // Copies the table; a data set that is not open gives a table whose
+    // every look-up fails as a locate on it does.
+    explicit ItemRecords(DataSet& items);
+
+    // The row of an item serial number (the first row holding it), or -1.
+    // Throws DataError where a locate would: the data set was not open.
+    int rowOf(std::int32_t sn) const {
+        if (!m_locateFailure.empty()) failLocate();
+        if (sn >= 0 && static_cast<std::size_t>(sn) < m_denseRows.size())
+            return m_denseRows[static_cast<std::size_t>(sn)];
+        const auto found = m_sparseRows.find(sn);
+        return found == m_sparseRows.end() ? -1 : found->second;
+    }
+
+    // A cell of a row rowOf found. Throws DataError where a read of the data
+    // set would: a column the table lacks, a data set that was not open.
+    const Variant& cell(int row, Column column) const {
+        if (!m_columnFailures[column].empty()) failRead(column);
+        return m_cells[static_cast<std::size_t>(row) * kColumnCount + column];
+    }
+
+private:
+    [[noreturn]] void failLocate() const;
+    [[noreturn]] void failRead(Column column) const;
+
+    std::vector<Variant> m_cells;  // row by row, kColumnCount each
+    // Serial numbers 0 … size − 1 by index, the rest by hash.
+    std::vector<int> m_denseRows;
+    std::unordered_map<std::int64_t, int> m_sparseRows;
+    // Empty where reading succeeds; otherwise the error's text.
+    std::array<std::string, kColumnCount> m_columnFailures;
+    std::string m_locateFailure;
+};
