@@ -1,5 +1,8 @@
 #include "model/CommonItem.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/DataError.h"
 #include "model/Calculation.h"
 #include "model/FailureSink.h"
@@ -38,44 +41,68 @@ constexpr std::int32_t kExtraMoveItem = 87;  // +25 on top of the flat bonus
 constexpr std::int32_t kExtraMoveBonus = 25;
 constexpr std::int32_t kPercentMoveItems[][2] = {{56, 10}, {69, 10}, {61, 12}};
 
-bool holds(const InventorySlots& slots, std::int32_t sn) {
-    for (std::int32_t slot : slots) {
-        if (slot == sn) return true;
-    }
-    return false;
-}
+// What a serial number means to the movement pass: the index of its row in
+// kFlatMoveItems or kPercentMoveItems, and whether it is kExtraMoveItem.
+// A table by serial number, so that the pass looks at each slot once.
+struct MoveRule {
+    std::int8_t flat, percent;  // -1: none
+    bool extra;
+};
+constexpr std::int32_t kLastMoveItem = 136;  // the largest serial number above
+constexpr auto kMoveRules = [] {
+    // Filled explicitly: GCC 12 evaluates default member initialisers of
+    // array elements wrongly in constant expressions.
+    std::array<MoveRule, kLastMoveItem + 1> rules{};
+    rules.fill({-1, -1, false});
+    for (std::size_t i = 0; i < std::size(kFlatMoveItems); ++i)
+        rules[kFlatMoveItems[i][0]].flat = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < std::size(kPercentMoveItems); ++i)
+        rules[kPercentMoveItems[i][0]].percent = static_cast<std::int8_t>(i);
+    rules[kExtraMoveItem].extra = true;
+    return rules;
+}();
 
 // Variant addition of the column to the field, then the field's conversion:
 // an integer field takes the sum to the nearest integer, a single field
 // rounds the double sum. Numbers are added here directly, without building
-// temporary values, since every click sums some sixty cells; anything else
-// (a Null, which fails, or a text) takes the variant's own addition.
-void addInteger(std::int32_t& field, const ItemRecords& items, int row, Column column) {
-    const Variant& cell = items.cell(row, column);
-    switch (cell.kind()) {
-        case Variant::Kind::Integer:
-        case Variant::Kind::Boolean: {
+// temporary values, since every evaluation sums some sixty cells; anything
+// else (a Null, which fails, or a text) takes the variant's own addition.
+// Inlined: with the column a constant, a read is a few instructions.
+[[gnu::always_inline]] inline void addInteger(std::int32_t& field, const ItemRecords& items,
+                                              int row, Column column) {
+    const ItemRecords::Cell& cell = items.cell(row, column);
+    switch (cell.form) {
+        case ItemRecords::Cell::Form::Integer: {
             std::int64_t sum = 0;
-            if (__builtin_add_overflow(std::int64_t{field}, cell.toInt64(), &sum)) {
-                sum = cell.toInt64() < 0 ? IntegerRange::kMin : IntegerRange::kMax;
+            if (__builtin_add_overflow(std::int64_t{field}, cell.integer, &sum)) {
+                sum = cell.integer < 0 ? IntegerRange::kMin : IntegerRange::kMax;
             }
             field = IntegerRange::saturate(sum);
             return;
         }
-        case Variant::Kind::Real:
-            field = IntegerRange::nearestEven(field + cell.toReal());
+        case ItemRecords::Cell::Form::Real:
+            field = IntegerRange::nearestEven(field + cell.real);
             return;
-        default:
-            field = IntegerRange::nearestEven((Variant::integer(field) + cell).toReal());
+        case ItemRecords::Cell::Form::Stored:
+            field = IntegerRange::nearestEven(
+                (Variant::integer(field) + items.stored(row, column)).toReal());
     }
 }
 
-void addSingle(float& field, const ItemRecords& items, int row, Column column) {
-    const Variant& cell = items.cell(row, column);
-    const Variant::Kind kind = cell.kind();
-    const bool number = kind == Variant::Kind::Integer || kind == Variant::Kind::Real ||
-                        kind == Variant::Kind::Boolean;
-    const double sum = number ? field + cell.toReal() : (Variant::real(field) + cell).toReal();
+[[gnu::always_inline]] inline void addSingle(float& field, const ItemRecords& items, int row,
+                                             Column column) {
+    const ItemRecords::Cell& cell = items.cell(row, column);
+    double sum = 0;
+    switch (cell.form) {
+        case ItemRecords::Cell::Form::Integer:
+            sum = field + static_cast<double>(cell.integer);
+            break;
+        case ItemRecords::Cell::Form::Real:
+            sum = field + cell.real;
+            break;
+        case ItemRecords::Cell::Form::Stored:
+            sum = (Variant::real(field) + items.stored(row, column)).toReal();
+    }
     field = static_cast<float>(sum);
 }
 
@@ -129,6 +156,7 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
 
     // Pass 2: armour; the aura items never add their own armour.
     int stackingCopies = 0;
+    bool hasDamageAura = false, hasManaAura = false;
     for (std::int32_t sn : slots) {
         if (sn != 0 && sn != kStackingAuraItem && sn != kDamageAuraItem && sn != kManaAuraItem) {
             try {
@@ -139,10 +167,10 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
             }
         }
         if (sn == kStackingAuraItem) ++stackingCopies;
+        if (sn == kDamageAuraItem) hasDamageAura = true;
+        if (sn == kManaAuraItem) hasManaAura = true;
     }
     const bool hasStacking = stackingCopies > 0;
-    const bool hasDamageAura = holds(slots, kDamageAuraItem);
-    const bool hasManaAura = holds(slots, kManaAuraItem);
 
     // Only one armour aura applies, the first of 73, 98, 102 held.
     int aura = 0;
@@ -162,12 +190,18 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
     if (hasManaAura) t.MPRegainAura = kManaAuraManaRegain;
     if (hasDamageAura) t.MPRegainAura = kDamageAuraManaRegain;
 
-    // Pass 3: movement, from the serial numbers alone.
-    for (const auto& [sn, bonus] : kFlatMoveItems) {
-        if (holds(slots, sn)) t.MoveSpeedAdd = bonus;
+    // Pass 3: movement, from the serial numbers alone. Of the flat bonuses
+    // and of the percentages held, the one latest in its table applies.
+    int flat = -1, percent = -1;
+    bool extra = false;
+    for (std::int32_t sn : slots) {
+        if (sn < 0 || sn > kLastMoveItem) continue;
+        const MoveRule& rule = kMoveRules[static_cast<std::size_t>(sn)];
+        flat = std::max<int>(flat, rule.flat);
+        percent = std::max<int>(percent, rule.percent);
+        extra = extra || rule.extra;
     }
-    if (holds(slots, kExtraMoveItem)) t.MoveSpeedAdd += kExtraMoveBonus;
-    for (const auto& [sn, percent] : kPercentMoveItems) {
-        if (holds(slots, sn)) t.MoveSpeedPercent = percent;
-    }
+    if (flat >= 0) t.MoveSpeedAdd = kFlatMoveItems[flat][1];
+    if (extra) t.MoveSpeedAdd += kExtraMoveBonus;
+    if (percent >= 0) t.MoveSpeedPercent = kPercentMoveItems[percent][1];
 }

@@ -39,17 +39,38 @@ ItemRecords::ItemRecords(DataSet& items) {
     std::array<int, kColumnCount> indices{};
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         indices[c] = items.columnIndex(kColumns[c]);
-        if (indices[c] < 0) m_columnFailures[c] = failureOf([&] { items.FieldValue(kColumns[c]); });
+        if (indices[c] < 0) {
+            m_columnFailures[c] = failureOf([&] { items.FieldValue(kColumns[c]); });
+            m_failingColumns |= 1u << c;
+        }
     }
 
     // Only rows a serial number finds are copied; a row's place here is its
     // place in that order.
     const auto& keyRows = items.keyRows();
     m_cells.reserve(keyRows.size() * kColumnCount);
+    m_stored.reserve(keyRows.size() * kColumnCount);
     int row = 0;
     for (const auto& [sn, sourceRow] : keyRows) {
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            m_cells.push_back(indices[c] >= 0 ? items.cell(sourceRow, indices[c]) : Variant());
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            static const Variant kNull;
+            const Variant& value = indices[c] >= 0 ? items.cell(sourceRow, indices[c]) : kNull;
+            Cell& cell = m_cells.emplace_back();
+            Variant& stored = m_stored.emplace_back();
+            switch (value.kind()) {
+                case Variant::Kind::Integer:
+                case Variant::Kind::Boolean:
+                    cell.form = Cell::Form::Integer;
+                    cell.integer = value.toInt64();
+                    break;
+                case Variant::Kind::Real:
+                    cell.form = Cell::Form::Real;
+                    cell.real = value.toReal();
+                    break;
+                default:
+                    stored = value;
+            }
+        }
         if (sn >= 0 && sn < kDenseSerialNumbers) {
             if (static_cast<std::size_t>(sn) >= m_denseRows.size())
                 m_denseRows.resize(static_cast<std::size_t>(sn) + 1, -1);

@@ -13,10 +13,11 @@ class DataSet;
 // The item table as the statistics read it: the summed columns of every
 // ItemData row, copied once after the data set opens, with the columns
 // resolved then, so that a read is an index. Cells keep their stored values:
-// a Null or a text that does not convert fails when the sum reads it, with
-// the same error as a read from the data set, and a column the table lacks
-// fails at its first read, not at the copy. Immutable once built, so it can
-// be shared with other threads.
+// a number is held as the number it is, anything else (a Null, a text) as
+// the stored value, which fails when the sum reads it with the same error
+// as a read from the data set; a column the table lacks fails at its first
+// read, not at the copy. Immutable once built, so it can be shared with
+// other threads.
 class ItemRecords {
 public:
     enum Column {
@@ -32,6 +33,18 @@ public:
         kMPRegainA,
         kArmorAdd,
         kColumnCount
+    };
+
+    // A cell as the sum takes it: integers and truth values (1, 0) as the
+    // 64-bit integer they read as, reals as the double they are; any other
+    // value is Stored and read through its Variant (stored()).
+    struct Cell {
+        enum class Form : std::uint8_t { Integer, Real, Stored };
+        Form form = Form::Stored;
+        union {
+            std::int64_t integer = 0;
+            double real;
+        };
     };
 
     // Copies the table; a data set that is not open gives a table whose
@@ -50,20 +63,29 @@ public:
 
     // A cell of a row rowOf found. Throws DataError where a read of the data
     // set would: a column the table lacks, a data set that was not open.
-    const Variant& cell(int row, Column column) const {
-        if (!m_columnFailures[column].empty()) failRead(column);
-        return m_cells[static_cast<std::size_t>(row) * kColumnCount + column];
+    const Cell& cell(int row, Column column) const {
+        if (m_failingColumns & (1u << column)) failRead(column);
+        return m_cells[index(row, column)];
     }
+    // The stored value of a cell whose form is Stored.
+    const Variant& stored(int row, Column column) const { return m_stored[index(row, column)]; }
 
 private:
+    static std::size_t index(int row, Column column) {
+        return static_cast<std::size_t>(row) * kColumnCount + column;
+    }
     [[noreturn]] void failLocate() const;
     [[noreturn]] void failRead(Column column) const;
 
-    std::vector<Variant> m_cells;  // row by row, kColumnCount each
+    // Row by row, kColumnCount each; m_stored holds Null where the cell is a
+    // number, so that a row costs no text copies it does not need.
+    std::vector<Cell> m_cells;
+    std::vector<Variant> m_stored;
     // Serial numbers 0 … size − 1 by index, the rest by hash.
     std::vector<int> m_denseRows;
     std::unordered_map<std::int64_t, int> m_sparseRows;
-    // Empty where reading succeeds; otherwise the error's text.
+    // A bit per column whose reads fail, with the error's text.
+    unsigned m_failingColumns = 0;
     std::array<std::string, kColumnCount> m_columnFailures;
     std::string m_locateFailure;
 };
