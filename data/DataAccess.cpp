@@ -130,7 +130,7 @@ Connection::~Connection() = default;
 
 void Connection::Open() {
     m_database.reset();
-    const std::string path = DataPaths::Join(ProgramDirectory(), DataPaths::Database());
+    const std::string path = DatabaseFilePath();
     m_database = std::make_unique<SqlCipherDatabase>(path, CurrentSettings().databasePassword);
 }
 

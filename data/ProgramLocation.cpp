@@ -1,10 +1,19 @@
 #include "data/ProgramLocation.h"
 
+#include <filesystem>
+
+#include "data/DataPaths.h"
+
 namespace {
 
 std::string& StoredProgramFilePath() {
     static std::string path;
     return path;
+}
+
+std::string& StoredDataDirectory() {
+    static std::string directory;
+    return directory;
 }
 
 }  // namespace
@@ -29,4 +38,15 @@ std::string DirectoryOf(const std::string& programFilePath) {
 
 std::string ProgramDirectory() {
     return DirectoryOf(ProgramFilePath());
+}
+
+void SetDataDirectory(const std::string& dataDirectory) {
+    StoredDataDirectory() = dataDirectory;
+}
+
+std::string DatabaseFilePath() {
+    if (StoredDataDirectory().empty())
+        return DataPaths::Join(ProgramDirectory(), DataPaths::Database());
+    const std::string fileName = std::filesystem::path(DataPaths::Database()).filename().string();
+    return DataPaths::Join(StoredDataDirectory(), fileName);
 }

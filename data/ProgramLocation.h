@@ -14,3 +14,9 @@ std::string DirectoryOf(const std::string& programFilePath);
 
 // ProgramFilePath() cut to its directory.
 std::string ProgramDirectory();
+
+// The game database: Data/hsdata.mdb in the program's directory, unless a
+// tool has named the Data directory itself, whatever its name (vexlo-cli
+// --data DIR). An empty name goes back to the program's own.
+void SetDataDirectory(const std::string& dataDirectory);
+std::string DatabaseFilePath();

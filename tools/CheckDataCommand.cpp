@@ -2,23 +2,36 @@
 #include <string>
 
 #include "data/Settings.h"
+#include "tools/CliArguments.h"
 #include "tools/Commands.h"
 #include "tools/sampledata/DataTreeChecker.h"
 
-// check-data DIR: one line per finding, then a summary; exit 1 on findings.
-int RunCheckData(const Arguments& args) {
-    if (args.size() != 1 || args[0].starts_with("-")) {
-        std::fputs("usage: vexlo-cli check-data DIR\n", stderr);
-        return 2;
-    }
+namespace {
+
+// One line per finding, then a summary; exit 1 on findings.
+int checkData(const Arguments& args) {
+    CommandLine line("vexlo-cli check-data", "DIR",
+                     "Validates a Data tree: Null cells, missing rows and columns, pictures, "
+                     "skill texts. Exit code 1 on any finding.");
+    if (!line.parse(args)) return 0;
+    const std::vector<std::string> rest = line.positional();
+    if (rest.size() != 1) throw line.usageError();
+    const std::string& directory = rest[0];
+
     const std::vector<std::string> findings =
-        CheckDataTree(args[0], CurrentSettings().databasePassword);
+        CheckDataTree(directory, CurrentSettings().databasePassword);
     for (const std::string& finding : findings) std::printf("%s\n", finding.c_str());
     if (findings.empty()) {
-        std::printf("check-data: %s is clean\n", args[0].c_str());
+        std::printf("check-data: %s is clean\n", directory.c_str());
         return 0;
     }
     std::printf("check-data: %zu finding%s in %s\n", findings.size(),
-                findings.size() == 1 ? "" : "s", args[0].c_str());
+                findings.size() == 1 ? "" : "s", directory.c_str());
     return 1;
+}
+
+}  // namespace
+
+int RunCheckData(const Arguments& args) {
+    return RunReportingFailures("check-data", checkData, args);
 }

@@ -1,33 +1,7 @@
 #include "tools/CliArguments.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
-
-std::optional<std::string> ArgumentReader::option(std::string_view name) {
-    const auto it = std::find(m_args.begin(), m_args.end(), name);
-    if (it == m_args.end()) return std::nullopt;
-    if (it + 1 == m_args.end()) throw UsageError(std::string(name) + " needs a value");
-    std::string value = *(it + 1);
-    m_args.erase(it, it + 2);
-    return value;
-}
-
-bool ArgumentReader::flag(std::string_view name) {
-    const auto it = std::find(m_args.begin(), m_args.end(), name);
-    if (it == m_args.end()) return false;
-    m_args.erase(it);
-    return true;
-}
-
-std::vector<std::string> ArgumentReader::finish() {
-    for (const std::string& word : m_args) {
-        if (word.size() > 1 && word[0] == '-' && (word[1] < '0' || word[1] > '9')) {
-            throw UsageError("unexpected argument '" + word + "'");
-        }
-    }
-    return std::move(m_args);
-}
 
 std::int32_t ParseInt32(std::string_view text, std::string_view what) {
     std::int32_t value = 0;

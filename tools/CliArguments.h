@@ -1,36 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "tools/Commands.h"
-
-// A wrong command line: the message is the one line the user sees.
-class UsageError : public std::runtime_error {
-public:
-    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
-};
-
-// Takes options out of the words after a command's name. Whatever is left
-// when finish() runs is an error, so a misspelt option never passes quietly.
-class ArgumentReader {
-public:
-    explicit ArgumentReader(Arguments args) : m_args(std::move(args)) {}
-
-    // "--name VALUE"; nullopt when absent.
-    std::optional<std::string> option(std::string_view name);
-    // "--name" alone.
-    bool flag(std::string_view name);
-    // The words not taken, which must not look like options.
-    std::vector<std::string> finish();
-
-private:
-    Arguments m_args;
-};
 
 // A whole decimal 32-bit integer, or a UsageError naming `what`.
 std::int32_t ParseInt32(std::string_view text, std::string_view what);

@@ -21,6 +21,7 @@ CliData::CliData(const std::string& dataDirectory) {
         std::filesystem::absolute(dataDirectory).lexically_normal().parent_path();
     SetProgramFilePath((programDirectory / kProgramFileName).string());
     AppPath = ProgramDirectory();
+    SetDataDirectory(dataDirectory);
     // A failure to connect shows again, as one line, when the tables open.
     m_dataModule = std::make_unique<TDataMo>([](const std::string&) {});
     DataMo = m_dataModule.get();
@@ -30,6 +31,7 @@ CliData::CliData(const std::string& dataDirectory) {
 
 CliData::~CliData() {
     DataMo = nullptr;
+    SetDataDirectory({});
 }
 
 void CliData::loadHero(std::int32_t heroSN) {

@@ -8,6 +8,7 @@
 
 // The game data opened the way the program opens it, for the model
 // commands: the Data directory's parent becomes the program's directory, the
+// database is read from the Data directory given (whatever its name), the
 // data module is created and both tables are opened. DataMo points to it
 // while this object lives.
 class CliData {

@@ -1,34 +1,34 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "tools/Commands.h"
 
 namespace {
 
+// A new command joins with a line here and a Run function in Commands.h;
+// its own CommandLine answers `vexlo-cli NAME --help`.
 struct Command {
     std::string_view name;
     int (*run)(const Arguments&);
-    std::string_view usage;
+    std::string_view summary;
 };
 
 constexpr Command kCommands[] = {
-    {"build-data", RunBuildData,
-     "build-data --out DIR          write the Data tree from sample-data/"},
-    {"check-data", RunCheckData, "check-data DIR                validate a Data tree"},
-    {"hero", RunHero, "hero SN [--data DIR] [--json]  print a hero's database values"},
-    {"stats", RunStats,
-     "stats --hero SN [--level L|A-B] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG]\n"
-     "          [--data DIR] [--json|--csv]   compute a hero's statistics"},
-    {"ui", RunUi,
-     "ui [--app-dir DIR] [--seed N] [STEP...] [--dump FILE.json] [--screenshot FILE.png]\n"
-     "          drive the window headless; STEP is click:NAME (a TabSheet name brings it\n"
-     "          to the front), set:NAME=TEXT, enter:NAME, leave:NAME"},
+    {"build-data", RunBuildData, "write a Data tree from sample-data/"},
+    {"check-data", RunCheckData, "validate a Data tree"},
+    {"hero", RunHero, "print a hero's database values"},
+    {"stats", RunStats, "compute a hero's statistics with items and extras"},
+    {"ui", RunUi, "drive the real window headless, dump it and take its picture"},
 };
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: vexlo-cli COMMAND [ARGS]\n\ncommands:\n", out);
-    for (const Command& c : kCommands)
-        std::fprintf(out, "  %.*s\n", int(c.usage.size()), c.usage.data());
+    for (const Command& c : kCommands) {
+        std::fprintf(out, "  %-12.*s%.*s\n", int(c.name.size()), c.name.data(),
+                     int(c.summary.size()), c.summary.data());
+    }
+    std::fputs("\n'vexlo-cli COMMAND --help' describes a command and its options.\n", out);
 }
 
 }  // namespace
@@ -43,11 +43,15 @@ int main(int argc, char** argv) {
         printUsage(stdout);
         return 0;
     }
+    if (name == "--version") {
+        std::printf("vexlo-cli %s\n", ProgramVersion());
+        return 0;
+    }
     Arguments args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (c.name == name) return c.run(args);
     }
-    std::fprintf(stderr, "vexlo-cli: unknown command '%s'\n", argv[1]);
-    printUsage(stderr);
+    std::fprintf(stderr, "vexlo-cli: unknown command '%s'; 'vexlo-cli --help' lists them\n",
+                 argv[1]);
     return 2;
 }

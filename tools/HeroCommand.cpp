@@ -9,12 +9,16 @@
 namespace {
 
 int printHero(const Arguments& args) {
-    ArgumentReader reader(args);
-    const std::optional<std::string> data = reader.option("--data");
-    const bool json = reader.flag("--json");
-    const std::vector<std::string> rest = reader.finish();
-    if (rest.size() != 1) throw UsageError("usage: vexlo-cli hero SN [--data DIR] [--json]");
+    CommandLine line("vexlo-cli hero", "SN [--data DIR] [--json]",
+                     "Loads a hero as the program does and prints its database values.");
+    line.addOption("data", "DIR", "the Data directory (default: app/Data beside the tool's)");
+    line.addFlag("json", "print one JSON object instead of a listing");
+    if (!line.parse(args)) return 0;
+    const std::vector<std::string> rest = line.positional();
+    if (rest.size() != 1) throw line.usageError();
     const std::int32_t heroSN = ParseInt32(rest[0], "the hero serial number");
+    const std::optional<std::string> data = line.value("data");
+    const bool json = line.isSet("json");
 
     CliData gameData(data.value_or(DefaultDataDirectory()));
     gameData.loadHero(heroSN);

@@ -61,21 +61,31 @@ std::int32_t parseLevel(std::string_view text) {
     return level;
 }
 
-Request parse(const Arguments& args) {
-    ArgumentReader reader(args);
+// Nullopt when --help or --version has been answered.
+std::optional<Request> parse(const Arguments& args) {
+    CommandLine line("vexlo-cli stats",
+                     "--hero SN [--level L|A-B] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG] "
+                     "[--data DIR] [--json|--csv]",
+                     "Computes a hero's statistics with items and extras; a level range prints "
+                     "the growth level by level.");
+    line.addOption("hero", "SN", "the hero's serial number");
+    line.addOption("level", "L|A-B", "a level from 1 to 25, or a range of levels (default: 1)");
+    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
+    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
+                   "extra strength, agility, intelligence, armour, damage %, damage");
+    line.addOption("data", "DIR", "the Data directory (default: app/Data beside the tool's)");
+    line.addFlag("json", "print JSON");
+    line.addFlag("csv", "print the main figures as CSV");
+    if (!line.parse(args)) return std::nullopt;
     Request request;
-    const std::optional<std::string> hero = reader.option("--hero");
-    const std::optional<std::string> level = reader.option("--level");
-    const std::optional<std::string> items = reader.option("--items");
-    const std::optional<std::string> extras = reader.option("--extra");
-    request.dataDirectory = reader.option("--data").value_or(DefaultDataDirectory());
-    const bool json = reader.flag("--json");
-    const bool csv = reader.flag("--csv");
-    if (!reader.finish().empty() || !hero) {
-        throw UsageError(
-            "usage: vexlo-cli stats --hero SN [--level L|A-B] [--items a,b,...] "
-            "[--extra S,A,I,ARM,PCT,DMG] [--data DIR] [--json|--csv]");
-    }
+    const std::optional<std::string> hero = line.value("hero");
+    const std::optional<std::string> level = line.value("level");
+    const std::optional<std::string> items = line.value("items");
+    const std::optional<std::string> extras = line.value("extra");
+    request.dataDirectory = line.value("data").value_or(DefaultDataDirectory());
+    const bool json = line.isSet("json");
+    const bool csv = line.isSet("csv");
+    if (!line.positional().empty() || !hero) throw line.usageError();
     if (json && csv) throw UsageError("--json and --csv exclude each other");
     request.output = json ? Output::Json : csv ? Output::Csv : Output::Listing;
     request.heroSN = ParseInt32(*hero, "--hero");
@@ -175,7 +185,9 @@ std::string csv(const std::vector<std::vector<std::string>>& rows) {
 }
 
 int printStats(const Arguments& args) {
-    const Request request = parse(args);
+    const std::optional<Request> parsed = parse(args);
+    if (!parsed) return 0;
+    const Request& request = *parsed;
     CliData gameData(request.dataDirectory);
     gameData.loadHero(request.heroSN);
     Inventory = request.items;

@@ -12,8 +12,8 @@
 #include "tools/CliArguments.h"
 #include "tools/Commands.h"
 #include "tools/UiDump.h"
-#include "ui/platform/DisplayText.h"
 #include "ui/driver/HeadlessDriver.h"
+#include "ui/platform/DisplayText.h"
 
 namespace {
 
@@ -28,12 +28,22 @@ void writeFile(const std::string& path, const std::string& content) {
 }
 
 int driveUi(const Arguments& args) {
-    ArgumentReader reader(args);
-    const std::optional<std::string> appDir = reader.option("--app-dir");
-    const std::optional<std::string> seed = reader.option("--seed");
-    const std::optional<std::string> dump = reader.option("--dump");
-    const std::optional<std::string> screenshot = reader.option("--screenshot");
-    const std::vector<std::string> steps = reader.finish();
+    CommandLine line("vexlo-cli ui",
+                     "[--app-dir DIR] [--seed N] [STEP...] [--dump FILE.json] "
+                     "[--screenshot FILE.png]",
+                     "Drives the real window headless. STEP is click:NAME (a TabSheet name "
+                     "brings that tab to the front; Form2.NAME for the skill-list window), "
+                     "set:NAME=TEXT, enter:NAME or leave:NAME.");
+    line.addOption("app-dir", "DIR", "the program's directory, holding Data (default: app)");
+    line.addOption("seed", "N", "the seed of the random first selection");
+    line.addOption("dump", "FILE.json", "write every control, the model and the messages");
+    line.addOption("screenshot", "FILE.png", "write a picture of the main window");
+    if (!line.parse(args)) return 0;
+    const std::optional<std::string> appDir = line.value("app-dir");
+    const std::optional<std::string> seed = line.value("seed");
+    const std::optional<std::string> dump = line.value("dump");
+    const std::optional<std::string> screenshot = line.value("screenshot");
+    const std::vector<std::string> steps = line.positional();
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;

@@ -3,14 +3,30 @@
 #include <QProcess>
 
 namespace {
+
 // Building the whole sample data inside one call takes seconds on a busy machine.
 constexpr int kTimeoutMs = 120000;
-}  // namespace
 
-CliRun RunVexloCli(const QStringList& args) {
+CliRun run(const QString& program, const QStringList& args,
+           const QProcessEnvironment& environment) {
     QProcess process;
-    process.start(QStringLiteral(VEXLO_CLI), args);
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
     process.waitForFinished(kTimeoutMs);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
+CliRun RunVexloCli(const QStringList& args) {
+    return RunVexloCli(args, QProcessEnvironment::systemEnvironment());
+}
+
+CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment) {
+    return run(QStringLiteral(VEXLO_CLI), args, environment);
+}
+
+CliRun RunVexloSim(const QStringList& args, const QProcessEnvironment& environment) {
+    return run(QStringLiteral(VEXLO_SIM), args, environment);
 }

@@ -101,6 +101,20 @@ TEST_F(ModelCli, HeroAndLevelRangeOutputs) {
     EXPECT_THAT(csv.out, HasSubstr("\n8,682,312,28,39,24,"));
 }
 
+// --data names the Data directory itself, whatever its name, in either
+// spelling of the option.
+TEST_F(ModelCli, DataNamesTheDataDirectoryWhateverItsName) {
+    std::filesystem::rename(work.file("app/Data"), work.file("app/tree"));
+    const QString tree = QString::fromStdString(work.file("app/tree"));
+    for (const QStringList& args : {QStringList{"hero", "1", "--data", tree},
+                                    QStringList{"stats", "--hero", "1", "--data=" + tree}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliRun run = RunVexloCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, HasSubstr("BaseAttackTime"));
+    }
+}
+
 TEST_F(ModelCli, BadArgumentsExitWithTwo) {
     const struct {
         QStringList args;
