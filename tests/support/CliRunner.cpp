@@ -7,10 +7,11 @@ namespace {
 // Building the whole sample data inside one call takes seconds on a busy machine.
 constexpr int kTimeoutMs = 120000;
 
-CliRun run(const QString& program, const QStringList& args,
-           const QProcessEnvironment& environment) {
+CliRun run(const QString& program, const QStringList& args, const QProcessEnvironment& environment,
+           const std::function<void()>& inChild) {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild) process.setChildProcessModifier(inChild);
     process.start(program, args);
     process.waitForFinished(kTimeoutMs);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
@@ -23,10 +24,11 @@ CliRun RunVexloCli(const QStringList& args) {
     return RunVexloCli(args, QProcessEnvironment::systemEnvironment());
 }
 
-CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment) {
-    return run(QStringLiteral(VEXLO_CLI), args, environment);
+CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment,
+                   const std::function<void()>& inChild) {
+    return run(QStringLiteral(VEXLO_CLI), args, environment, inChild);
 }
 
 CliRun RunVexloSim(const QStringList& args, const QProcessEnvironment& environment) {
-    return run(QStringLiteral(VEXLO_SIM), args, environment);
+    return run(QStringLiteral(VEXLO_SIM), args, environment, {});
 }

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 // Runs the built vexlo-cli or program as a separate process, the way
@@ -13,5 +14,8 @@ struct CliRun {
 };
 
 CliRun RunVexloCli(const QStringList& args);
-CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment);
+// `inChild` runs in the new process before the tool starts (to change its
+// user, say).
+CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment,
+                   const std::function<void()>& inChild = {});
 CliRun RunVexloSim(const QStringList& args, const QProcessEnvironment& environment);

@@ -1,13 +1,16 @@
 // The skill list and the export driven through vexlo-cli ui over the sample
 // data, as a user would click them, read back from the dump.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <filesystem>
 
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
@@ -15,6 +18,13 @@
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
+
+// The superuser may write anywhere: the tool then runs as nobody.
+void asOrdinaryUser() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(127);
+}
 
 void runCli(const QStringList& args) {
     const CliRun run = RunVexloCli(args);
@@ -62,6 +72,46 @@ TEST(ExportThroughCli, Hero15SkillListAndExport) {
     EXPECT_EQ(saved, *Gbk::encode(text("memoSave", "text") + "\r\n"));
     EXPECT_TRUE(saved.starts_with(
         *Gbk::encode("----------K.V.R.Z----------\r\nVEXLO版本:Vexlo 6.68c\r\n")));
+}
+
+// An installed program's directory cannot be written by its user: the export
+// goes to 信息保存 in the user's documents directory, with the same name,
+// bytes and caption.
+TEST(ExportThroughCli, UnwritableProgramDirectoryExportsToDocuments) {
+    TemporaryDirectory work;
+    const std::string app = work.file("app");
+    const std::string home = work.file("home");
+    runCli({"build-data", "--out", QString::fromStdString(app + "/Data")});
+    // Only the program's directory is closed; nobody must reach it and its
+    // home, which it may write.
+    namespace fs = std::filesystem;
+    fs::create_directories(home);
+    fs::permissions(work.path(), fs::perms(0755));
+    fs::permissions(app, fs::perms(0555));
+    fs::permissions(home, fs::perms(0777));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(home));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/.config"));
+    const QString dump = QString::fromStdString(home + "/dump.json");
+    const CliRun run = RunVexloCli({"ui", "--app-dir", QString::fromStdString(app), "--seed", "5",
+                                    "--dump", dump, "click:bbtnSave"},
+                                   environment, asOrdinaryUser);
+    fs::permissions(app, fs::perms(0755));  // so that the directory can go
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const QJsonObject window =
+        QJsonDocument::fromJson(QByteArray::fromStdString(fileBytes(dump.toStdString()))).object();
+    const QJsonObject controls = window["controls"].toObject();
+    auto text = [&](const char* name, const char* key) {
+        return controls[name].toObject()[key].toString().toStdString();
+    };
+    EXPECT_EQ(text("bbtnSave", "caption"), "文件已经保存在-\\信息保存");
+    const std::string heroName =
+        window["CurrentHero"].toObject()["HeroName"].toString().toStdString();
+    const std::string saved = fileBytes(home + "/Documents/" + DataPaths::ExportFile(heroName));
+    EXPECT_EQ(saved, *Gbk::encode(text("memoSave", "text") + "\r\n"));
+    EXPECT_FALSE(fs::exists(app + "/" + DataPaths::ExportDirectory()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/CommonSub.h"
 #include "model/ExportWriter.h"
 #include "model/HeroExport.h"
+#include "ui/platform/ExportRoot.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
@@ -22,8 +23,9 @@ void TForm1::bbtnSaveClick(QObject*) {
     const std::vector<std::string> lines =
         HeroExportLines(CurrentHero, MainWindow(), QDateTime::currentDateTime());
     setLines("memoSave", lines);
-    CreateExportDirectory(AppPath);
-    const bool saved = SaveExportFile(AppPath, CurrentHero.HeroName, lines);
+    const std::string root = ExportRoot(AppPath);
+    CreateExportDirectory(root);
+    const bool saved = SaveExportFile(root, CurrentHero.HeroName, lines);
     setCaption("bbtnSave", saved ? kSaved : kSaveFailed);
     control("bbtnSave").widget->setEnabled(false);
 }
