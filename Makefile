@@ -1,5 +1,7 @@
 # make run   — install what is missing, build, build the sample data, start the window
 # make test  — the same set-up, then every test (plain and sanitizer builds)
+# make install PREFIX=DIR — install the program (default /usr/local)
+# make package — build the Debian package with CPack
 # make bench — run the benchmarks and write bench/RESULTS.md
 # make load  — 100 000 random window events, the model cross-checked after
 #              each (LOAD_STEPS); figures go into the benchmark report
@@ -12,9 +14,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 LOAD_STEPS ?= 100000
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build data run test test-plain test-asan bench load fuzz clean
+.PHONY: all deps configure build data run installable install package test test-plain test-asan bench load fuzz clean
 
 all: build
 
@@ -26,18 +29,32 @@ $(BUILD)/CMakeCache.txt: | deps
 
 configure: $(BUILD)/CMakeCache.txt
 
+# Everything: the program, the tool, the sample Data tree, tests, benchmarks.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-data: build
-	$(BUILD)/tools/vexlo-cli build-data --out $(BUILD)/app/Data
+# What running needs and nothing more: the program, the tool and the sample
+# Data tree, which is written again only when its sources have changed.
+data: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vexlo-sim vexlo-cli data-tree
 
 run: data
 	@scripts/run-window.sh $(BUILD)
 
+# What an installation holds: the above, and the icons.
+installable: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vexlo-sim vexlo-cli data-tree icons
+
+install: installable
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/vexlo-sim_VERSION_ARCH.deb.
+package: installable
+	cd $(BUILD) && cpack -G DEB
+
 test: test-plain test-asan
 
-test-plain: data
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps
@@ -59,7 +76,7 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers.sh $(FUZZ_BUILD)
 
-bench: data
+bench: build
 	scripts/run-benchmarks.sh $(BUILD)
 
 load: build

@@ -4,6 +4,7 @@
 // message loop.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -17,11 +18,7 @@ namespace {
 
 // --help and --version answer before QApplication exists, so without a
 // display too. The exit code when the command line ends the program here.
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
-    CommandLine line("vexlo-sim", "",
-                     "The hero calculator's window. It reads its Data directory beside the "
-                     "program file.");
-    line.acceptQtWindowOptions();
+std::optional<int> answerCommandLine(CommandLine& line, int argc, char* argv[]) {
     try {
         if (!line.parse({argv + 1, argv + argc})) return 0;
         if (!line.positional().empty())
@@ -36,7 +33,15 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitCode = answerCommandLine(argc, argv)) return *exitCode;
+    CommandLine line("vexlo-sim", "[--screenshot FILE.png]",
+                     "The hero calculator's window. It reads its Data directory beside the "
+                     "program file.");
+    line.addOption("screenshot", "FILE.png",
+                   "write a picture of the window once it is shown, then quit");
+    line.acceptQtWindowOptions();
+    if (const std::optional<int> exitCode = answerCommandLine(line, argc, argv)) return *exitCode;
+    const std::optional<std::string> screenshot = line.value("screenshot");
+
     QApplication application(argc, argv);
     SetProgramFilePath(ToStd(QCoreApplication::applicationFilePath()));
     QtPlatformService platform;
@@ -44,6 +49,14 @@ int main(int argc, char* argv[]) {
 
     const auto program = StartProgram();
     program->form1->show();
+    if (screenshot) {
+        // After the events that showing the window posted.
+        QTimer::singleShot(0, [&] {
+            const bool saved = program->form1->grab().save(ToQString(*screenshot), "PNG");
+            if (!saved) std::fprintf(stderr, "vexlo-sim: cannot write %s\n", screenshot->c_str());
+            QApplication::exit(saved ? 0 : 2);
+        });
+    }
     const int code = QApplication::exec();
     SetPlatform(nullptr);
     return code;

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   python3
+  dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
 )
 
 missing=()

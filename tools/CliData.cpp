@@ -44,7 +44,13 @@ void CliData::loadHero(std::int32_t heroSN) {
         throw DataError("hero " + std::to_string(heroSN) + " does not load");
 }
 
-std::string DefaultDataDirectory() {
+std::string DefaultProgramDirectory() {
     const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe");
-    return (tool.parent_path().parent_path() / "app" / "Data").string();
+    const std::filesystem::path toolDirectory = tool.parent_path();
+    if (std::filesystem::is_directory(toolDirectory / "Data")) return toolDirectory.string();
+    return (toolDirectory.parent_path() / "app").string();
+}
+
+std::string DefaultDataDirectory() {
+    return (std::filesystem::path(DefaultProgramDirectory()) / "Data").string();
 }

@@ -28,6 +28,9 @@ private:
     std::unique_ptr<TDataMo> m_dataModule;
 };
 
-// Where the program built beside this tool keeps its data: app/Data beside
-// the tool's own directory.
+// The program's directory, as this tool finds it: its own directory when that
+// holds a Data tree (installed beside the program), else app beside it (the
+// build tree's tools and app).
+std::string DefaultProgramDirectory();
+// DefaultProgramDirectory()'s Data.
 std::string DefaultDataDirectory();

@@ -73,7 +73,7 @@ std::optional<Request> parse(const Arguments& args) {
     line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
     line.addOption("extra", "S,A,I,ARM,PCT,DMG",
                    "extra strength, agility, intelligence, armour, damage %, damage");
-    line.addOption("data", "DIR", "the Data directory (default: app/Data beside the tool's)");
+    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
     line.addFlag("json", "print JSON");
     line.addFlag("csv", "print the main figures as CSV");
     if (!line.parse(args)) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "data/ProgramLocation.h"
 #include "tools/CliArguments.h"
+#include "tools/CliData.h"
 #include "tools/Commands.h"
 #include "tools/UiDump.h"
 #include "ui/driver/HeadlessDriver.h"
@@ -34,7 +35,9 @@ int driveUi(const Arguments& args) {
                      "Drives the real window headless. STEP is click:NAME (a TabSheet name "
                      "brings that tab to the front; Form2.NAME for the skill-list window), "
                      "set:NAME=TEXT, enter:NAME or leave:NAME.");
-    line.addOption("app-dir", "DIR", "the program's directory, holding Data (default: app)");
+    line.addOption("app-dir", "DIR",
+                   "the program's directory, holding Data (default: the tool's own when it "
+                   "holds Data, else app beside it)");
     line.addOption("seed", "N", "the seed of the random first selection");
     line.addOption("dump", "FILE.json", "write every control, the model and the messages");
     line.addOption("screenshot", "FILE.png", "write a picture of the main window");
@@ -51,9 +54,7 @@ int driveUi(const Arguments& args) {
     static char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
 
-    // Without --app-dir: build/app, beside build/tools where this tool lies.
-    const QString directory =
-        appDir ? ToQString(*appDir) : QCoreApplication::applicationDirPath() + "/../app";
+    const QString directory = ToQString(appDir.value_or(DefaultProgramDirectory()));
     SetProgramFilePath(ToStd(QDir(directory).absoluteFilePath(kProgramFileName)));
 
     std::optional<std::uint64_t> fixedSeed;

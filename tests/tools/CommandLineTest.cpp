@@ -44,7 +44,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
         {Entry::Cli, {"stats", "--hero", "1", "--help"}, "usage: vexlo-cli stats --hero SN"},
         {Entry::Cli, {"ui", "--help"}, "usage: vexlo-cli ui [--app-dir DIR]"},
         {Entry::Cli, {"ui", "--version"}, "vexlo-cli " + version + "\n"},
-        {Entry::Program, {"--help"}, "usage: vexlo-sim\n"},
+        {Entry::Program, {"--help"}, "usage: vexlo-sim [--screenshot FILE.png]\n"},
         {Entry::Program, {"--version"}, "vexlo-sim " + version + "\n"},
         // Qt's own options still reach the application.
         {Entry::Program, {"-platform", "offscreen", "--version"}, "vexlo-sim " + version + "\n"},
