@@ -5,7 +5,8 @@ bench/RESULTS.md: figure, goal, ratio to the goal, met?
     benchmark-report.py RESULTS_DIR > bench/RESULTS.md
 
 RESULTS_DIR holds the Google Benchmark JSON files (<executable>.json), the
-start-up pairs (startup.jsonl, one JSON object per process) and the load
+start-up pairs (startup.jsonl, one JSON object per process), the stats
+process against its C floor (stats-process.json, hyperfine's) and the load
 run (load.json). A figure whose benchmark did not run shows as "not run".
 """
 import json
@@ -149,6 +150,18 @@ def main():
     else:
         lines.append(row("start-up to first frame", "not run", "≤ 1.5 × bare window", None, None))
         lines.append(row("peak memory at first frame", "not run", "≤ 1.3 × bare window", None, None))
+
+    stats_path = results / "stats-process.json"
+    if stats_path.exists():
+        runs = {r["command"]: r["median"] for r in json.loads(stats_path.read_text())["results"]}
+        ratio = runs["stats"] / runs["floor"]
+        lines.append(row("vexlo-cli stats --hero 15, as a process",
+                         f"{runs['stats'] * 1e3:.1f} ms (C floor {runs['floor'] * 1e3:.1f} ms)",
+                         "≤ 1.3 × a C program doing the same database read", ratio / 1.3,
+                         ratio <= 1.3, "hyperfine medians of 30 runs each"))
+    else:
+        lines.append(row("vexlo-cli stats --hero 15, as a process", "not run",
+                         "≤ 1.3 × the C floor", None, None))
 
     load_path = results / "load.json"
     if load_path.exists():

@@ -6,6 +6,8 @@
 #    label and the same with a Chinese label in the program's face,
 #    alternated STARTUP_RUNS times (11 unless set) in fresh processes on the
 #    offscreen platform, medians taken;
+#  - vexlo-cli stats as a process against a small C program doing the same
+#    database read, with hyperfine;
 #  - the load run's figures, when BUILD_DIR/bench-results/load.json exists
 #    (make load writes it).
 # The program's start-up reads the sample Data tree of BUILD_DIR/app
@@ -40,6 +42,17 @@ if [ -x "$probe" ] && [ -f "$build/app/Data/hsdata.mdb" ]; then
 else
   echo "== start-up probe skipped (no $probe or no $build/app/Data; run make data)"
   rm -f "$results/startup.jsonl"
+fi
+
+floor=$build/bench/vexlo-stats-floor
+if command -v hyperfine > /dev/null && [ -x "$floor" ] && [ -f "$build/app/Data/hsdata.mdb" ]; then
+  echo "== vexlo-cli stats as a process, against the same database read in C"
+  hyperfine --warmup 3 --runs 30 --export-json "$results/stats-process.json" \
+    -n stats "$build/tools/vexlo-cli stats --hero 15" \
+    -n floor "$floor $build/app/Data"
+else
+  echo "== stats process skipped (no hyperfine, no $floor or no $build/app/Data)"
+  rm -f "$results/stats-process.json"
 fi
 
 python3 "$root/scripts/benchmark-report.py" "$results" > "$root/bench/RESULTS.md"

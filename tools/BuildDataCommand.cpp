@@ -4,7 +4,7 @@
 
 #include "data/Settings.h"
 #include "tools/CliArguments.h"
-#include "tools/Commands.h"
+#include "tools/DrawingCommands.h"
 #include "tools/sampledata/DataTreeBuilder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "data/Settings.h"
 #include "tools/CliArguments.h"
-#include "tools/Commands.h"
+#include "tools/DrawingCommands.h"
 #include "tools/sampledata/DataTreeChecker.h"
 
 namespace {

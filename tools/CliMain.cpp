@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "tools/Commands.h"
+#include "tools/DrawingHelper.h"
 
 namespace {
 
@@ -15,19 +16,32 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"build-data", RunBuildData, "write a Data tree from sample-data/"},
-    {"check-data", RunCheckData, "validate a Data tree"},
     {"hero", RunHero, "print a hero's database values"},
     {"stats", RunStats, "compute a hero's statistics with items and extras"},
-    {"ui", RunUi, "drive the real window headless, dump it and take its picture"},
 };
+
+// The commands that draw run in vexlo-cli-draw (DrawingCommands.h), so that
+// the others load neither Qt's GUI nor its widget library.
+struct DrawingCommand {
+    std::string_view name;
+    std::string_view summary;
+};
+
+constexpr DrawingCommand kDrawingCommands[] = {
+    {"build-data", "write a Data tree from sample-data/"},
+    {"check-data", "validate a Data tree"},
+    {"ui", "drive the real window headless, dump it and take its picture"},
+};
+
+void printCommand(std::FILE* out, std::string_view name, std::string_view summary) {
+    std::fprintf(out, "  %-12.*s%.*s\n", int(name.size()), name.data(), int(summary.size()),
+                 summary.data());
+}
 
 void printUsage(std::FILE* out) {
     std::fputs("usage: vexlo-cli COMMAND [ARGS]\n\ncommands:\n", out);
-    for (const Command& c : kCommands) {
-        std::fprintf(out, "  %-12.*s%.*s\n", int(c.name.size()), c.name.data(),
-                     int(c.summary.size()), c.summary.data());
-    }
+    for (const Command& c : kCommands) printCommand(out, c.name, c.summary);
+    for (const DrawingCommand& c : kDrawingCommands) printCommand(out, c.name, c.summary);
     std::fputs("\n'vexlo-cli COMMAND --help' describes a command and its options.\n", out);
 }
 
@@ -50,6 +64,9 @@ int main(int argc, char** argv) {
     Arguments args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (c.name == name) return c.run(args);
+    }
+    for (const DrawingCommand& c : kDrawingCommands) {
+        if (c.name == name) return RunInDrawingHelper(name, args);
     }
     std::fprintf(stderr, "vexlo-cli: unknown command '%s'; 'vexlo-cli --help' lists them\n",
                  argv[1]);

@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
-// The sub-commands of vexlo-cli. Each takes the words after its name and
+// The sub-commands of vexlo-cli that draw nothing (those that draw are in
+// DrawingCommands.h). Each takes the words after its name and
 // returns the process exit code: 0 success, 1 a finding (check-data), 2 bad
 // arguments or a failure to do the job. Errors go to standard error.
 using Arguments = std::vector<std::string>;
 
-int RunBuildData(const Arguments& args);
-int RunCheckData(const Arguments& args);
 int RunHero(const Arguments& args);
 int RunStats(const Arguments& args);
-int RunUi(const Arguments& args);

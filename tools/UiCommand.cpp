@@ -11,7 +11,7 @@
 #include "data/ProgramLocation.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
-#include "tools/Commands.h"
+#include "tools/DrawingCommands.h"
 #include "tools/UiDump.h"
 #include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/DisplayText.h"

@@ -16,6 +16,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A Data tree with one agility hero and items that add up to +6 to every
 // attribute, 9 damage, 2 armour, 15 attack speed and 50 movement.
@@ -113,6 +114,18 @@ TEST_F(ModelCli, DataNamesTheDataDirectoryWhateverItsName) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.out, HasSubstr("BaseAttackTime"));
     }
+}
+
+// A command that draws nothing loads neither Qt's GUI nor its widget library,
+// as the dynamic loader reports every library it loads.
+TEST_F(ModelCli, StatsLoadsNoGuiLibrary) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "files");
+    const CliRun run = RunVexloCli({"stats", "--hero", "1", "--data", data}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("libQt6Core.so"));
+    EXPECT_THAT(run.err, Not(HasSubstr("libQt6Gui.so")));
+    EXPECT_THAT(run.err, Not(HasSubstr("libQt6Widgets.so")));
 }
 
 TEST_F(ModelCli, BadArgumentsExitWithTwo) {
