@@ -1,7 +1,7 @@
 // One click on the real main window (offscreen) over the sample data, with
-// everything it does: the tavern grid's twelve portraits, a shop's twelve
-// item pictures and tooltips, buying and selling with their recomputation,
-// a typed extra bonus. Target: each under 5 ms.
+// everything it does: the tavern grid's twelve portraits, a hero selection,
+// a shop's twelve item pictures and tooltips, buying and selling with their
+// recomputation, a typed extra bonus. Target: each under 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +53,14 @@ void BM_TavernClick(benchmark::State& state) {
     alternate(state, "click:bbtnPub3", "click:bbtnPub8");
 }
 BENCHMARK(BM_TavernClick)->Unit(benchmark::kMillisecond);
+
+// Selecting a hero: its portrait, attribute icon, four skill icons and full
+// figure decoded from the Data tree, then the row read and everything redrawn.
+void BM_PortraitClick(benchmark::State& state) {
+    Driver().step("click:bbtnPub3");
+    alternate(state, "click:imgHeroFace2", "click:imgHeroFace5");
+}
+BENCHMARK(BM_PortraitClick)->Unit(benchmark::kMillisecond);
 
 void BM_ShopClick(benchmark::State& state) {
     alternate(state, "click:bbtnShop9", "click:bbtnShop4");
