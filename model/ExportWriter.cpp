@@ -1,7 +1,8 @@
 #include "model/ExportWriter.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <optional>
 
 #include "data/DataPaths.h"
@@ -34,15 +35,22 @@ bool SaveExportFile(const std::string& appPath, const std::string& heroName,
     const std::optional<std::string> bytes = encodeFile(lines);
     if (!bytes) return false;
 
-    const std::string path = DataPaths::Join(appPath, DataPaths::ExportFile(heroName));
-    // A temporary file beside the target, renamed over it on commit: a
-    // failure on the way leaves the older file whole and no partial one.
-    QSaveFile file(toQString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QString path = toQString(DataPaths::Join(appPath, DataPaths::ExportFile(heroName)));
+    // A temporary file beside the target, renamed over it at the end: a
+    // failure on the way leaves the older file whole and no partial one, and
+    // the rename replaces a link planted under the file's name instead of
+    // writing into whatever it points to (a save file would follow it).
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return false;
     const auto size = static_cast<qint64>(bytes->size());
-    // A short write or a failing flush cancels, and the commit then discards
-    // the temporary file. The flush is checked here because the commit does
-    // not see a failure of the buffer it flushes itself.
-    if (file.write(bytes->data(), size) != size || !file.flush()) file.cancelWriting();
-    return file.commit();
+    if (file.write(bytes->data(), size) != size || !file.flush()) return false;
+    // Readable by everyone like any file the user writes, not private to the
+    // owner like a temporary one.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);  // it has become the export file
+    return true;
 }

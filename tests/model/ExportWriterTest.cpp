@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -97,6 +98,31 @@ TEST_F(ExportWriter, FailingWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_FALSE(saved64);
     EXPECT_EQ(readBytes(exportFile("雪狼")), oldBytes);
     EXPECT_EQ(filesBelow(app.path()), std::vector<std::string>{"信息保存/雪狼.txt"});
+}
+
+// A link planted under the hero's file name is replaced by the export; the
+// file it points to, existing or not, is never written.
+TEST_F(ExportWriter, PlantedLinkIsReplacedNotWrittenThrough) {
+    const struct {
+        const char* name;
+        bool targetExists;
+    } rows[] = {{"link to a file", true}, {"dangling link", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryDirectory elsewhere;
+        const std::string target = elsewhere.file("victim");
+        if (row.targetExists) writeBytes(target, "keep me");
+        CreateExportDirectory(app.path());
+        std::filesystem::remove(exportFile("雪狼"));
+        std::filesystem::create_symlink(target, exportFile("雪狼"));
+
+        ASSERT_TRUE(SaveExportFile(app.path(), "雪狼", {"新"}));
+
+        EXPECT_FALSE(std::filesystem::is_symlink(exportFile("雪狼")));
+        EXPECT_EQ(readBytes(exportFile("雪狼")), *Gbk::encode("新\r\n"));
+        EXPECT_EQ(std::filesystem::exists(target), row.targetExists);
+        EXPECT_EQ(readBytes(target), row.targetExists ? "keep me" : "");
+    }
 }
 
 TEST_F(ExportWriter, TextWithoutGbkFormFailsInsteadOfWritingSubstitutes) {
