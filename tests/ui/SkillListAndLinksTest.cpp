@@ -129,6 +129,22 @@ TEST_F(LinkLabels, ClicksOpenTheForumAndTheMapPages) {
     EXPECT_TRUE(messages().empty());
 }
 
+// The driver records what reaches the browser, so an address the platform
+// refuses is not in its record.
+TEST_F(LinkLabels, RefusedAddressesAreNotRecordedAsOpened) {
+    const Settings before = CurrentSettings();
+    Settings settings = before;
+    settings.forumUrl = "file:///etc/passwd";
+    settings.mapUrl = "javascript:alert(1)";
+    SetSettings(settings);
+    start();
+    click("labelMe");
+    click("Label2");
+    SetSettings(before);
+    EXPECT_TRUE(driver->platform().openedUrls().empty());
+    EXPECT_TRUE(messages().empty());
+}
+
 // Stands in for the browser: takes every address the desktop is asked to open.
 class BrowserStandIn : public QObject {
     Q_OBJECT

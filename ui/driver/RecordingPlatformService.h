@@ -6,7 +6,7 @@
 #include "model/PlatformService.h"
 
 // A platform that never blocks: it records every box, error report, quit
-// request and web address in order, for the headless driver and the tests.
+// request and opened web address in order, for the headless driver and the tests.
 class RecordingPlatformService : public PlatformService {
 public:
     struct Message {
@@ -18,7 +18,8 @@ public:
     void showMessage(const std::string& text) override;
     void reportError(const std::string& text) override;
     void requestTerminate() override { m_terminateRequested = true; }
-    void openUrl(const std::string& url) override { m_openedUrls.push_back(url); }
+    // Records only what the real platform hands to the browser.
+    void openUrl(const std::string& url) override;
 
     const std::vector<Message>& messages() const { return m_messages; }
     bool terminateRequested() const { return m_terminateRequested; }
