@@ -12,6 +12,7 @@
 #include "data/ProgramLocation.h"
 #include "data/Settings.h"
 #include "data/SqlCipherDatabase.h"
+#include "data/TableRead.h"
 
 TDataMo* DataMo = nullptr;
 
@@ -35,12 +36,12 @@ const char* InternOrigin(const std::string& origin) {
 class TableSnapshot {
 public:
     TableSnapshot(SqlCipherDatabase& database, const std::string& table) {
-        SqlStatement select =
-            database.prepare("SELECT * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
+        TableRead read(database, table);
+        const SqlStatement& select = read.row();
         for (int c = 0; c < select.columnCount(); ++c) m_columns.push_back(select.columnName(c));
         std::vector<const char*> origins;
         for (const auto& column : m_columns) origins.push_back(InternOrigin(table + "." + column));
-        while (select.step()) {
+        while (read.next()) {
             std::vector<Variant>& row = m_rows.emplace_back();
             row.reserve(m_columns.size());
             for (int c = 0; c < select.columnCount(); ++c)

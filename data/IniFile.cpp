@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
+#include "data/DataFile.h"
 #include "data/Gbk.h"
 
 // Reading rules beyond those of the header:
@@ -21,8 +21,10 @@
 //   current editors write); any other file as GBK.
 // - The value is cut to 2047 bytes in the file's encoding, never inside a
 //   character. A value whose bytes are not valid text reads as the default.
-// - Only the first 4096 bytes of a line are looked at, so a binary or huge
-//   file costs no more memory than a normal one.
+// - The file is read whole, once per read, and only when it is a regular
+//   file of at most DataFileLimit::kConfig bytes; anything else (a FIFO, a
+//   device, a huge file) reads like a missing file.
+// - Only the first 4096 bytes of a line are looked at.
 
 namespace {
 
@@ -78,17 +80,14 @@ std::string_view CutToLimit(std::string_view value, Encoding encoding) {
     return value.substr(0, std::min(end, value.size()));
 }
 
-// One line, at most kLineLimit bytes of it; false at the end of the file.
-bool ReadLine(std::istream& in, std::string& line) {
-    line.clear();
-    char c;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < kLineLimit) line.push_back(c);
-    }
-    return any;
+// The next line of the rest of the file, at most kLineLimit bytes of it;
+// false at the end of the file.
+bool ReadLine(std::string_view& rest, std::string_view& line) {
+    if (rest.empty()) return false;
+    const std::size_t end = rest.find('\n');
+    line = rest.substr(0, std::min({end, kLineLimit, rest.size()}));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return true;
 }
 
 std::optional<std::string> ToUtf8(std::string_view bytes, Encoding encoding) {
@@ -113,15 +112,16 @@ IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    std::ifstream in(m_fileName, std::ios::binary);
-    if (!in) return defaultValue;
+    const DataFileContent file = ReadDataFile(m_fileName, DataFileLimit::kConfig);
+    if (file.problem != DataFileProblem::None) return defaultValue;
+    std::string_view rest(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
 
-    std::string line;
-    if (!ReadLine(in, line)) return defaultValue;
+    std::string_view line;
+    if (!ReadLine(rest, line)) return defaultValue;
     Encoding encoding = Encoding::Gbk;
     if (line.starts_with(kUtf8Mark)) {
         encoding = Encoding::Utf8;
-        line.erase(0, kUtf8Mark.size());
+        line.remove_prefix(kUtf8Mark.size());
     }
     const auto wantedSection = FromUtf8(section, encoding);
     const auto wantedKey = FromUtf8(key, encoding);
@@ -147,6 +147,6 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
             continue;
         const std::string_view value = CutToLimit(Unquote(Trim(text.substr(equals + 1))), encoding);
         return ToUtf8(value, encoding).value_or(defaultValue);
-    } while (ReadLine(in, line));
+    } while (ReadLine(rest, line));
     return defaultValue;
 }

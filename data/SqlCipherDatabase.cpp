@@ -5,8 +5,12 @@
 #include <utility>
 
 #include "data/DataError.h"
+#include "data/DataFile.h"
+#include "data/ValueForMessage.h"
 
 namespace {
+
+constexpr int kLongestValue = 64 << 20;
 
 bool HasTables(sqlite3* handle) {
     sqlite3_stmt* count = nullptr;
@@ -30,7 +34,8 @@ std::string CheckPages(sqlite3* handle, bool needTables) {
         problem = sqlite3_errmsg(handle);
     else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
              !verdict || std::string(verdict) != "ok")
-        problem = verdict ? verdict : "integrity check failed";
+        problem =
+            verdict ? ValueForMessage(verdict) : "integrity check failed";  // may list 100 pages
     sqlite3_finalize(check);
     // An empty file opens as an empty database; for reading it is no game
     // database at all.
@@ -56,7 +61,15 @@ SqlCipherDatabase::SqlCipherDatabase(const std::string& path, const std::string&
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const std::string kdf = "PRAGMA kdf_iter = " + std::to_string(kKeyDerivationRounds);
     std::string problem;
-    if (const int rc = sqlite3_open_v2(path.c_str(), &m_handle, flags, nullptr); rc != SQLITE_OK)
+    // Checked before SQLite opens it: a FIFO would block the open, and a
+    // database of gigabytes would take minutes to check page by page.
+    const DataFileProblem file = mode == Mode::ReadOnly
+                                     ? CheckDataFile(path, DataFileLimit::kDatabase)
+                                     : DataFileProblem::None;
+    if (file != DataFileProblem::None)
+        problem = DescribeForUser(file, DataFileLimit::kDatabase);
+    else if (const int rc = sqlite3_open_v2(path.c_str(), &m_handle, flags, nullptr);
+             rc != SQLITE_OK)
         problem = m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(rc);
     // The key goes in through the API, never as SQL text, so it cannot leak
     // into an error message or a statement trace.
@@ -67,6 +80,10 @@ SqlCipherDatabase::SqlCipherDatabase(const std::string& path, const std::string&
         problem = sqlite3_errmsg(m_handle);
     else
         problem = CheckPages(m_handle, mode == Mode::ReadOnly);
+    // No text or binary value of game data comes near this; a generated
+    // column of a gigabyte fails instead of taking the memory.
+    if (problem.empty() && mode == Mode::ReadOnly)
+        sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, kLongestValue);
     if (!problem.empty()) {
         sqlite3_close(m_handle);
         m_handle = nullptr;
@@ -146,6 +163,12 @@ int SqlStatement::columnCount() const {
 std::string SqlStatement::columnName(int column) const {
     const char* name = sqlite3_column_name(m_statement, column);
     return name ? name : "";
+}
+
+std::int64_t SqlStatement::storedBytes(int column) const {
+    const int type = sqlite3_column_type(m_statement, column);
+    return type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(m_statement, column)
+                                                      : 0;
 }
 
 Variant SqlStatement::column(int column) const {

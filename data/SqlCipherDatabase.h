@@ -75,6 +75,9 @@ public:
 
     int columnCount() const;
     std::string columnName(int column) const;
+    // The bytes of a text or binary value of the current row, 0 for others.
+    // Unlike the value itself, never converts it.
+    std::int64_t storedBytes(int column) const;
     // The current row's value. Throws DataError for a BLOB: the game data
     // holds no binary values, so one is a damaged or foreign file.
     Variant column(int column) const;

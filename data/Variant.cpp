@@ -7,6 +7,7 @@
 
 #include "data/ColumnName.h"
 #include "data/DataError.h"
+#include "data/ValueForMessage.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void Variant::fail(const char* what) const {
             message += kNullWord;
             break;
         case Kind::Text:
-            message += "文本\"" + std::get<std::string>(m_value) + "\"";
+            message += "文本\"" + ValueForMessage(std::get<std::string>(m_value)) + "\"";
             break;
         default:
             message += "数值 " + toText();

@@ -6,6 +6,7 @@
 #include "model/CommonItem.h"
 #include "model/GameRules.h"
 #include "model/IntegerRange.h"
+#include "model/LevelAttribute.h"
 
 using namespace GameRules;
 using IntegerRange::nearestEven;
@@ -16,11 +17,6 @@ namespace {
 
 using I64 = std::int64_t;
 using Ext = long double;
-
-// (Level − 1) × grow + initial in extended precision, stored as a double.
-double levelAttribute(std::int32_t level, double grow, std::int32_t initial) {
-    return static_cast<double>(static_cast<Ext>(I64{level} - 1) * grow + initial);
-}
 
 struct Primary {
     std::int32_t value, initial, bonus;
@@ -78,9 +74,9 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
     const std::int32_t extraAgility = extras[Build::kAgility];
     const std::int32_t extraIntelligence = extras[Build::kIntelligence];
 
-    s.LevelStrength = levelAttribute(level, h.StrengthGrow, h.InitialStrength);
-    s.LevelAgility = levelAttribute(level, h.AgilityGrow, h.InitialAgility);
-    s.LevelIntelligence = levelAttribute(level, h.IntelligenceGrow, h.InitialIntelligence);
+    s.LevelStrength = LevelAttribute(level, h.StrengthGrow, h.InitialStrength);
+    s.LevelAgility = LevelAttribute(level, h.AgilityGrow, h.InitialAgility);
+    s.LevelIntelligence = LevelAttribute(level, h.IntelligenceGrow, h.InitialIntelligence);
 
     // The stored doubles are truncated: 10 × 2.3 + 20 is just below 43 in
     // extended precision but exactly 43 as a double.

@@ -181,6 +181,53 @@ TEST(DataSetValuesTest, BinaryValueFailsTheOpening) {
     EXPECT_FALSE(pictures.Active());
 }
 
+// A table is read whole at opening, so its size is bounded there: a table
+// past the bounds, or a view that might yield rows for ever, fails to open
+// with the cause named.
+TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* failure;  // nullptr: opens
+    } rows[] = {
+        {"100 000 rows open",
+         "CREATE TABLE Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+         "LIMIT 100000) SELECT x AS SN FROM c",
+         nullptr},
+        {"100 001 rows do not",
+         "CREATE TABLE Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+         "LIMIT 100001) SELECT x AS SN FROM c",
+         "超过 100000 行的上限"},
+        {"65 MB of text in 13 rows",
+         "CREATE TABLE Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+         "LIMIT 13) SELECT x AS SN, printf('%.*c', 5242880, 'x') AS Story FROM c",
+         "超过 64 MB 的上限"},
+        {"a view that never ends",
+         "CREATE VIEW Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+         "SELECT x AS SN FROM c",
+         "是视图"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FixtureDataTree tree;
+        tree.writeDatabase({HeroTable({})});
+        SqlCipherDatabase(tree.path(DataPaths::Database()), CurrentSettings().databasePassword,
+                          SqlCipherDatabase::Mode::Create)
+            .execute(row.sql);
+        Connection connection;
+        DataSet wide(connection, "Wide", "SN");
+        try {
+            wide.Open();
+            EXPECT_EQ(row.failure, nullptr);
+            EXPECT_EQ(wide.rowCount(), 100000);
+        } catch (const DataError& e) {
+            ASSERT_NE(row.failure, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(row.failure), std::string::npos) << e.what();
+            EXPECT_FALSE(wide.Active());
+        }
+    }
+}
+
 TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});

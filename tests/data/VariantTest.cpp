@@ -140,6 +140,33 @@ TEST(VariantTest, MessageNamesWhereTheValueWasRead) {
     EXPECT_EQ(value, kNull) << "the origin is no part of the value";
 }
 
+// A message box lays out its whole text, so a huge cell is quoted only in
+// part, never cut inside a character.
+TEST(VariantTest, MessageQuotesAtMostTheFirst200CharactersOfAText) {
+    std::string chinese;
+    for (int i = 0; i < 201; ++i) chinese += "甲";
+    const struct {
+        const char* what;
+        std::string text, quoted;
+    } cases[] = {
+        {"200 characters whole", std::string(200, 'a'), std::string(200, 'a')},
+        {"201 characters cut", std::string(201, 'a'), std::string(200, 'a') + "…"},
+        {"cut between characters", chinese, chinese.substr(0, 600) + "…"},
+        {"1.4 million characters", std::string(1'400'000, '7') + "x", std::string(200, '7') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Variant::text(c.text).withOrigin("ItemData.ItemHPAdd").toInt();
+            FAIL() << "no DataError";
+        } catch (const DataError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("文本\"" + c.quoted + "\""), std::string::npos);
+            EXPECT_LT(message.size(), 1000u);
+        }
+    }
+}
+
 TEST(VariantTest, Adds) {
     struct Case {
         const char* what;

@@ -4,18 +4,21 @@
 // window without a message. The data checker (vexlo-cli check-data) must name
 // the same fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
 
 #include "data/Gbk.h"
 #include "data/Settings.h"
+#include "data/SqlCipherDatabase.h"
 #include "model/Messages.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
@@ -110,6 +113,8 @@ std::vector<Box> Then(std::vector<Box> first, const std::vector<Box>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
+// A message box lays out all its text: no message or finding may run on.
+constexpr std::size_t kLongestMessage = 1000;
 constexpr int kShopPlaces = 12;  // every item of the small game is offered
 
 // Named to the user when a picture of the selected hero's own folder fails.
@@ -135,6 +140,30 @@ struct Row {
 
 std::string HeroPicture(const Drawn& d, const std::string& file) {
     return "Data/Image/Hero/" + std::to_string(d.hero) + "/" + file;
+}
+
+// Special and huge files in place of a Data file, made without writing
+// their bytes: a FIFO with no writer, a link to an endless device, a sparse
+// file.
+void MakeFifo(const Tree& t, const std::string& relative) {
+    t.remove(relative);
+    ASSERT_EQ(mkfifo(t.path(relative).c_str(), 0600), 0) << relative;
+}
+void LinkToEndlessDevice(const Tree& t, const std::string& relative) {
+    t.remove(relative);
+    std::filesystem::create_symlink("/dev/zero", t.path(relative));
+}
+void MakeSparse(const Tree& t, const std::string& relative, std::uintmax_t bytes) {
+    t.write(relative, "");
+    std::filesystem::resize_file(t.path(relative), bytes);
+}
+constexpr std::uintmax_t kMiB = 1 << 20;
+
+// Rewrites the written database with SQL of its own.
+void Alter(const Tree& t, const std::string& sql) {
+    SqlCipherDatabase database(t.path("Data/hsdata.mdb"), t.databasePassword,
+                               SqlCipherDatabase::Mode::Create);
+    database.execute(sql);
 }
 
 std::string Garbage() {
@@ -185,6 +214,12 @@ const Row kRows[] = {
          };
      },
      kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: ")},
+    {"database a FIFO",
+     [](Tree& t) { t.afterDatabase = [](Tree& t) { MakeFifo(t, "Data/hsdata.mdb"); }; },
+     kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: not a regular file")},
+    {"database a link to /dev/zero",
+     [](Tree& t) { t.afterDatabase = [](Tree& t) { LinkToEndlessDevice(t, "Data/hsdata.mdb"); }; },
+     kDatabaseFails, true, kDefaultCaptions, Finding("hsdata.mdb: not a regular file")},
     {"database plain, not encrypted", [](Tree& t) { t.databasePassword = ""; }, kDatabaseFails,
      true, kDefaultCaptions, Finding("hsdata.mdb: ")},
     {"database under another password", [](Tree& t) { t.databasePassword = "not-the-setting"; },
@@ -199,6 +234,30 @@ const Row kRows[] = {
     {"table ItemData missing", [](Tree& t) { t.tables.pop_back(); },
      Then({kStartupBox}, Times(kShopPlaces, kShopBox)), true, kDefaultCaptions,
      Finding("ItemData: ")},
+    {"HeroData a view that yields rows for ever",
+     [](Tree& t) {
+         t.afterDatabase = [](Tree& t) {
+             Alter(t,
+                   "ALTER TABLE HeroData RENAME TO H2;"
+                   "CREATE VIEW HeroData AS WITH RECURSIVE c(x) AS "
+                   "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT H2.* FROM c, H2");
+         };
+     },
+     {kStartupBox, kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
+     Finding("HeroData: cannot be read: 表 HeroData 是视图")},
+    {"ItemData of a hundred thousand rows",
+     [](Tree& t) {
+         t.afterDatabase = [](Tree& t) {
+             Alter(t,
+                   "CREATE TABLE I2 AS SELECT * FROM ItemData;"
+                   "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                   "LIMIT 100001) INSERT INTO ItemData SELECT I2.* FROM c, I2 LIMIT 100001");
+         };
+     },
+     Then({kStartupBox}, Times(kShopPlaces, kShopBox)), true, kDefaultCaptions,
+     Finding("ItemData: cannot be read: 表 ItemData 的数据超过 64 MB 的上限")},
     {"hero column missing",
      [](Tree& t) { t.dropColumn(kHeroTable, "HeroStory"); },
      {kModelBox, kModelBox},
@@ -264,12 +323,63 @@ const Row kRows[] = {
      true,
      kDefaultCaptions,
      [](const Drawn& d) { return "ItemData " + std::to_string(d.item) + " ItemFunction: Null"; }},
+    {"1.4 million characters in an item number",
+     [](Tree& t) {
+         t.setCell(kItemTable, t.drawn.item, "ItemHPAdd",
+                   Variant::text(std::string(1'400'000, '7') + "x"));
+     },
+     {kErrorReport},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "ItemData " + std::to_string(d.item) + " ItemHPAdd: '" + std::string(200, '7') +
+                "…' does not convert";
+     },
+     Action::BuyFirstItem},
     {"Null in a hero name, a text piece of the tavern grid",
      [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "HeroName", Variant()); },
      {kFirstSelectionBox},
      true,
      kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " HeroName: Null"; }},
+    // Values that convert but that the model cannot use: the program goes on,
+    // the checker names each.
+    {"HeroQuality outside 1 to 3",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "HeroQuality", Variant::integer(4)); },
+     {},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "HeroData " + std::to_string(d.hero) + " HeroQuality: 4 is not 1, 2 or 3";
+     }},
+    {"negative item price",
+     [](Tree& t) { t.setCell(kItemTable, t.drawn.item, "ItemPrice", Variant::integer(-5)); },
+     {},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "ItemData " + std::to_string(d.item) + " ItemPrice: -5 is negative";
+     }},
+    {"infinite growth",
+     [](Tree& t) {
+         t.setCell(kHeroTable, t.drawn.hero, "AgilityGrow",
+                   Variant::real(std::numeric_limits<double>::infinity()));
+     },
+     {},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "HeroData " + std::to_string(d.hero) + " AgilityGrow: inf is not a finite number";
+     }},
+    {"growth that overflows at level 25",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "StrengthGrow", Variant::real(1e8)); },
+     {},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "HeroData " + std::to_string(d.hero) +
+                " StrengthGrow: 1e+08 per level overflows at level 25";
+     }},
     // Pictures, each kind missing and corrupt.
     {"hero portrait missing",
      [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
@@ -284,6 +394,14 @@ const Row kRows[] = {
      kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: cannot be decoded";
+     }},
+    {"hero portrait a FIFO",
+     [](Tree& t) { MakeFifo(t, HeroPicture(t.drawn, "1.jpg")); },
+     {kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: not a regular file";
      }},
     {"skill icon missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "5.jpg")); },
      HeroPictureBoxes(), true, kDefaultCaptions,
@@ -348,6 +466,16 @@ const Row kRows[] = {
      [](const Drawn& d) {
          return "Image/Item/" + std::to_string(d.item) + ".jpg: cannot be decoded";
      }},
+    {"item picture of 17 MB",
+     [](Tree& t) {
+         MakeSparse(t, "Data/Image/Item/" + std::to_string(t.drawn.item) + ".jpg", 17 * kMiB);
+     },
+     {kShopBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Item/" + std::to_string(d.item) + ".jpg: larger than the 16 MB limit";
+     }},
     // The skill-list texts of hero 15, read when its third icon is clicked.
     {"skill text intact",
      [](Tree&) {},
@@ -371,6 +499,20 @@ const Row kRows[] = {
      false,
      {{"skill list", "文件未找到  - -！"}},
      Finding("Image/Hero/15/3.txt: not valid GBK"),
+     Action::ShowThirdSkillText},
+    {"skill text a link to /dev/zero",
+     [](Tree& t) { LinkToEndlessDevice(t, "Data/Image/Hero/15/3.txt"); },
+     {},
+     false,
+     {{"skill list", "文件未找到  - -！"}},
+     Finding("Image/Hero/15/3.txt: not a regular file"),
+     Action::ShowThirdSkillText},
+    {"skill text of 2 MB",
+     [](Tree& t) { MakeSparse(t, "Data/Image/Hero/15/3.txt", 2 * kMiB); },
+     {},
+     false,
+     {{"skill list", "文件未找到  - -！"}},
+     Finding("Image/Hero/15/3.txt: larger than the 1 MB limit"),
      Action::ShowThirdSkillText},
     // The configuration file: optional, so no content may stop the program.
     {"Config.ini empty",
@@ -398,6 +540,24 @@ const Row kRows[] = {
      false,
      {{"Form1", "大文件"}, {"bbtnShop12", std::string(2047, 'z')}, {"Label2", "Vexlo 6.68c"}},
      {}},
+    {"Config.ini a link to /dev/zero",
+     [](Tree& t) { LinkToEndlessDevice(t, "Data/Config.ini"); },
+     {},
+     false,
+     kDefaultCaptions,
+     Finding("Config.ini: not a regular file")},
+    {"Config.ini a FIFO",
+     [](Tree& t) { MakeFifo(t, "Data/Config.ini"); },
+     {},
+     false,
+     kDefaultCaptions,
+     Finding("Config.ini: not a regular file")},
+    {"Config.ini of 200 MB",
+     [](Tree& t) { MakeSparse(t, "Data/Config.ini", 200 * kMiB); },
+     {},
+     false,
+     kDefaultCaptions,
+     Finding("Config.ini: larger than the 4 MB limit")},
     {"Config.ini odd sections",
      [](Tree& t) {
          t.write("Data/Config.ini",
@@ -477,6 +637,7 @@ TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust) {
         else
             EXPECT_FALSE(shown[i].text.empty());  // the report names the failure
         EXPECT_EQ(shown[i].title, "VEXLO模拟器");
+        EXPECT_LT(shown[i].text.size(), kLongestMessage);  // values are quoted in part
     }
     EXPECT_EQ(run.platform().terminateRequested(), row.terminates);
     for (const auto& [control, caption] : row.captions)
@@ -495,6 +656,8 @@ TEST_P(BrokenDataMatrix, CheckDataNamesTheFault) {
     tree.writeDatabase();
 
     const std::string output = RunCheckData(tree.dataDirectory());
+    for (const QString& line : QString::fromStdString(output).split(QLatin1Char('\n')))
+        EXPECT_LT(static_cast<std::size_t>(line.toUtf8().size()), kLongestMessage);
     if (!row.finding)
         EXPECT_NE(output.find(" is clean"), std::string::npos) << output;
     else

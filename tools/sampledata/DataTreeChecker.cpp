@@ -1,20 +1,24 @@
 #include "tools/sampledata/DataTreeChecker.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QString>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "data/DataError.h"
+#include "data/DataFile.h"
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
 #include "data/SqlCipherDatabase.h"
+#include "data/TableRead.h"
+#include "data/ValueForMessage.h"
+#include "model/LevelAttribute.h"
 #include "tools/sampledata/GbkCheck.h"
 #include "tools/sampledata/SampleSource.h"
 #include "tools/sampledata/Schema.h"
+#include "ui/platform/PictureFile.h"
 
 namespace {
 
@@ -23,6 +27,24 @@ using SampleSchema::ColumnType;
 constexpr int kPlacesShownAtStart = 9;  // the first selection may pick any of places 1–9
 constexpr int kSkillsPerHero = 4;
 constexpr std::string_view kDataPrefix = "Data/";
+
+// Integers that convert but that the model cannot use.
+struct IntegerRule {
+    const char* column;
+    std::int32_t min, max;
+    const char* broken;  // what the finding says of a value outside
+};
+constexpr IntegerRule kIntegerRules[] = {
+    {"HeroQuality", 1, 3, "is not 1, 2 or 3"},
+    {"ItemPrice", 0, std::numeric_limits<std::int32_t>::max(), "is negative"},
+};
+
+// Each attribute's growth and the initial value it grows from.
+constexpr std::pair<const char*, const char*> kGrowths[] = {
+    {"StrengthGrow", "initialStrength"},
+    {"AgilityGrow", "initialAgility"},
+    {"IntelligenceGrow", "initialIntelligence"},
+};
 
 // What the picture checks need to know of one table.
 struct TableFacts {
@@ -43,6 +65,7 @@ public:
         checkItemPictures(items);
         checkFixedPictures();
         checkSkillTexts();
+        checkConfigFile();
         return m_findings;
     }
 
@@ -55,8 +78,9 @@ private:
 
     std::optional<SqlCipherDatabase> open() {
         const std::string path = fullPath(DataPaths::Database());
-        if (!QFileInfo::exists(QString::fromStdString(path))) {
-            report("hsdata.mdb: missing");
+        if (const DataFileProblem problem = CheckDataFile(path, DataFileLimit::kDatabase);
+            problem != DataFileProblem::None) {
+            report("hsdata.mdb: " + DescribeForCheck(problem, DataFileLimit::kDatabase));
             return std::nullopt;
         }
         try {
@@ -70,7 +94,8 @@ private:
     TableFacts checkTable(SqlCipherDatabase& database, const SampleSchema::Table& table) {
         TableFacts facts;
         try {
-            SqlStatement rows = database.prepare("SELECT * FROM \"" + table.name + "\"");
+            TableRead read(database, table.name);
+            const SqlStatement& rows = read.row();
             // Column names match without regard to case, as the program reads them.
             std::map<std::string, int> index;
             for (int c = 0; c < rows.columnCount(); ++c)
@@ -93,7 +118,7 @@ private:
 
             std::set<int> seen;
             int rowNumber = 0;
-            while (rows.step()) {
+            while (read.next()) {
                 ++rowNumber;
                 const std::optional<int> sn = serialNumber(rows, *key, table, rowNumber);
                 if (!sn) continue;
@@ -101,11 +126,16 @@ private:
                     report(table.name + " " + std::to_string(*sn) + ": duplicate serial number");
                     continue;  // the program only ever finds the first such row
                 }
-                for (const auto& [column, c] : present) {
-                    const bool ok =
-                        checkCell(rows, c, *column, table.name + " " + std::to_string(*sn));
-                    if (ok && column->name == table.availabilityColumn && rows.column(c).toBool())
-                        facts.offered.insert(*sn);
+                const std::string row = table.name + " " + std::to_string(*sn);
+                std::map<std::string, Variant> usable;
+                for (const auto& [column, c] : present)
+                    if (checkCell(rows, c, *column, row))
+                        usable.emplace(column->name, rows.column(c));
+                // A place that offers nothing holds placeholders (HeroQuality 0).
+                if (const auto available = usable.find(table.availabilityColumn);
+                    available != usable.end() && available->second.toBool()) {
+                    facts.offered.insert(*sn);
+                    checkUsable(usable, row);
                 }
             }
             for (int sn = 1; sn <= table.rowCount; ++sn) {
@@ -156,7 +186,10 @@ private:
                     value.toInt();
                     break;
                 case ColumnType::Real:
-                    value.toReal();
+                    if (!std::isfinite(value.toReal())) {
+                        report(where + ": " + value.toText() + " is not a finite number");
+                        return false;
+                    }
                     break;
                 case ColumnType::Truth:
                     value.toBool();
@@ -170,8 +203,9 @@ private:
                     break;
             }
         } catch (const DataError&) {
-            const std::string shown =
-                value.kind() == Variant::Kind::Text ? "'" + value.toText() + "'" : value.toText();
+            const std::string shown = value.kind() == Variant::Kind::Text
+                                          ? "'" + ValueForMessage(value.toText()) + "'"
+                                          : value.toText();
             report(where + ": " + shown + " does not convert to " +
                    (column.type == ColumnType::Integer ? "an " : "a ") +
                    SampleSchema::typeName(column.type));
@@ -180,18 +214,44 @@ private:
         return true;
     }
 
+    // Values of an offered place that convert but that the model cannot use:
+    // integers outside their rule, and a growth whose attribute leaves the
+    // game's 32-bit integers by the highest level (the model's own formula).
+    void checkUsable(const std::map<std::string, Variant>& usable, const std::string& row) {
+        for (const IntegerRule& rule : kIntegerRules) {
+            const auto value = usable.find(rule.column);
+            if (value == usable.end()) continue;
+            if (const std::int32_t v = value->second.toInt(); v < rule.min || v > rule.max)
+                report(row + " " + rule.column + ": " + std::to_string(v) + " " + rule.broken);
+        }
+        for (const auto& [growColumn, initialColumn] : kGrowths) {
+            const auto grow = usable.find(growColumn);
+            const auto initial = usable.find(initialColumn);
+            if (grow == usable.end() || initial == usable.end()) continue;
+            const double top = std::trunc(
+                LevelAttribute(kMaxLevel, grow->second.toReal(), initial->second.toInt()));
+            if (!(top >= std::numeric_limits<std::int32_t>::min() &&
+                  top <= std::numeric_limits<std::int32_t>::max()))
+                report(row + " " + growColumn + ": " + grow->second.toText() +
+                       " per level overflows at level " + std::to_string(kMaxLevel));
+        }
+    }
+
     // Reads the picture with the decoder its extension names, as the program does.
     void checkPicture(const std::string& dataPath) {
         const std::string shown = dataPath.substr(kDataPrefix.size());
-        const QString path = QString::fromStdString(fullPath(dataPath));
-        if (!QFileInfo(path).isFile()) {
-            report(shown + ": missing");
-            return;
+        const DecodedPicture picture = DecodePictureFile(fullPath(dataPath));
+        switch (picture.problem) {
+            case DecodedPicture::Problem::None:
+                break;
+            case DecodedPicture::Problem::File:
+                report(shown + ": " +
+                       DescribeForCheck(picture.fileProblem, DataFileLimit::kPicture));
+                break;
+            case DecodedPicture::Problem::Undecodable:
+                report(shown + ": cannot be decoded (" + picture.decoderError.toStdString() + ")");
+                break;
         }
-        QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        if (reader.read().isNull())
-            report(shown + ": cannot be decoded (" + reader.errorString().toStdString() + ")");
     }
 
     void checkHeroPictures(const TableFacts& heroes) {
@@ -223,14 +283,23 @@ private:
         for (int n = 1; n <= kSkillListCount; ++n) {
             const std::string dataPath = DataPaths::SkillListText(n);
             const std::string shown = dataPath.substr(kDataPrefix.size());
-            QFile file(QString::fromStdString(fullPath(dataPath)));
-            if (!file.open(QIODevice::ReadOnly)) {
-                report(shown + ": missing");
-                continue;
-            }
-            const QByteArray bytes = file.readAll();
-            if (!Gbk::decode(bytes.toStdString())) report(shown + ": not valid GBK");
+            const DataFileContent file =
+                ReadDataFile(fullPath(dataPath), DataFileLimit::kSkillText);
+            if (file.problem != DataFileProblem::None)
+                report(shown + ": " + DescribeForCheck(file.problem, DataFileLimit::kSkillText));
+            else if (!Gbk::decode(file.bytes.toStdString()))
+                report(shown + ": not valid GBK");
         }
+    }
+
+    // The file is optional, and the program reads it only when it is a
+    // regular file within its limit; anything else it ignores without a word.
+    void checkConfigFile() {
+        const DataFileProblem problem =
+            CheckDataFile(fullPath(DataPaths::ConfigIni()), DataFileLimit::kConfig);
+        if (problem != DataFileProblem::None && problem != DataFileProblem::Missing)
+            report("Config.ini: " + DescribeForCheck(problem, DataFileLimit::kConfig) +
+                   ", the program ignores it");
     }
 
     std::string m_directory;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/ValueForMessage.h"
 #include "tools/sampledata/GbkCheck.h"
 #include "tools/sampledata/SampleDataError.h"
 
@@ -93,7 +94,7 @@ private:
         m_open->given.assign(m_table.columns.size(), false);
         const std::optional<int> sn = parseWhole<int>(number);
         if (!sn) {
-            fail(lineNumber, "bad serial number '" + std::string(number) + "'");
+            fail(lineNumber, "bad serial number '" + ValueForMessage(number) + "'");
             return;
         }
         if (*sn < 1 || *sn > m_table.rowCount) {
@@ -119,12 +120,13 @@ private:
 
     void readColumn(int lineNumber, const std::string& name, std::string_view raw) {
         if (!m_open) {
-            fail(lineNumber, "'" + name + "' outside a record (start one with '@ SN')");
+            fail(lineNumber,
+                 "'" + ValueForMessage(name) + "' outside a record (start one with '@ SN')");
             return;
         }
         const Column* column = m_table.find(name);
         if (!column) {
-            fail(lineNumber, "unknown column '" + name + "' in " + m_table.name);
+            fail(lineNumber, "unknown column '" + ValueForMessage(name) + "' in " + m_table.name);
             return;
         }
         if (const auto seen = m_open->columnLines.find(name); seen != m_open->columnLines.end()) {
@@ -178,7 +180,7 @@ private:
     std::optional<Variant> convert(int lineNumber, const Column& column, const std::string& text) {
         const auto bad = [&](const std::string& why) {
             fail(lineNumber, "bad " + std::string(SampleSchema::typeName(column.type)) + " '" +
-                                 text + "' for '" + column.name + "'" + why);
+                                 ValueForMessage(text) + "' for '" + column.name + "'" + why);
             return std::nullopt;
         };
         switch (column.type) {

@@ -1,8 +1,6 @@
 #include "ui/platform/ControlOps.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "data/DataError.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/PictureBox.h"
+#include "ui/platform/PictureFile.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/platform/TextLabel.h"
 
@@ -115,12 +114,10 @@ void ApplyLines(Control& control, const std::vector<std::string>& lines) {
 }
 
 void LoadPicture(Control& control, const std::string& filePath) {
-    const QString path = ToQString(filePath);
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw DataError("图片无法载入: " + filePath + " (" + ToStd(reader.errorString()) + ")");
-    static_cast<PictureBox*>(control.widget)->setImage(image);
+    const DecodedPicture picture = DecodePictureFile(filePath);
+    if (picture.image.isNull())
+        throw DataError("图片无法载入: " + filePath + " (" + DescribeForUser(picture) + ")");
+    static_cast<PictureBox*>(control.widget)->setImage(picture.image);
     control.picture = filePath;
 }
 
