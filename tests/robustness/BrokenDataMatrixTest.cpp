@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -164,6 +166,23 @@ void Alter(const Tree& t, const std::string& sql) {
     SqlCipherDatabase database(t.path("Data/hsdata.mdb"), t.databasePassword,
                                SqlCipherDatabase::Mode::Create);
     database.execute(sql);
+}
+
+// A JPEG of a few hundred bytes whose header declares side × side pixels.
+std::string JpegDeclaring(int side) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    // The frame header: marker FF C0, length, precision, height, width.
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        bytes[at] = static_cast<char>(side >> 8);
+        bytes[at + 1] = static_cast<char>(side & 0xFF);
+    }
+    return bytes.toStdString();
 }
 
 std::string Garbage() {
@@ -402,6 +421,15 @@ const Row kRows[] = {
      kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: not a regular file";
+     }},
+    {"hero portrait declaring 5500×5500",
+     [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), JpegDeclaring(5500)); },
+     {kFirstSelectionBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(d.hero) +
+                "/1.jpg: declares 5500×5500, beyond 4096×4096";
      }},
     {"skill icon missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "5.jpg")); },
      HeroPictureBoxes(), true, kDefaultCaptions,

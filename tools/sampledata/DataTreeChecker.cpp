@@ -248,6 +248,12 @@ private:
                 report(shown + ": " +
                        DescribeForCheck(picture.fileProblem, DataFileLimit::kPicture));
                 break;
+            case DecodedPicture::Problem::TooLarge:
+                report(shown + ": declares " + std::to_string(picture.declaredSize.width()) + "×" +
+                       std::to_string(picture.declaredSize.height()) + ", beyond " +
+                       std::to_string(kLargestPictureSide) + "×" +
+                       std::to_string(kLargestPictureSide));
+                break;
             case DecodedPicture::Problem::Undecodable:
                 report(shown + ": cannot be decoded (" + picture.decoderError.toStdString() + ")");
                 break;

@@ -114,10 +114,11 @@ void ApplyLines(Control& control, const std::vector<std::string>& lines) {
 }
 
 void LoadPicture(Control& control, const std::string& filePath) {
-    const DecodedPicture picture = DecodePictureFile(filePath);
+    auto* box = static_cast<PictureBox*>(control.widget);
+    const DecodedPicture picture = DecodePictureFile(filePath, box->shownSize());
     if (picture.image.isNull())
         throw DataError("图片无法载入: " + filePath + " (" + DescribeForUser(picture) + ")");
-    static_cast<PictureBox*>(control.widget)->setImage(picture.image);
+    box->setImage(picture.image);
     control.picture = filePath;
 }
 

@@ -18,9 +18,10 @@ void ApplyColor(Control& control, std::optional<Rgb> color);
 Rgb ColorOf(const Control& control);
 void ApplyLines(Control& control, const std::vector<std::string>& lines);
 
-// Loads a picture file, the decoder chosen by its extension; a missing or
-// undecodable file throws DataError naming the file. The control keeps the
-// picture it had when loading fails.
+// Loads a picture file, the decoder chosen by its extension, decoded at the
+// control's size when it is at least twice as large (PictureFile); a missing,
+// refused or undecodable file throws DataError naming the file. The control
+// keeps the picture it had when loading fails.
 void LoadPicture(Control& control, const std::string& filePath);
 // Gives the target the source's picture (and its file name).
 void CopyPicture(const Control& source, Control& target);

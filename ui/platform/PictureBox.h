@@ -14,6 +14,9 @@ public:
 
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
+    // The size the image is stretched to, or an invalid size when the image
+    // is shown at its own size.
+    QSize shownSize() const { return m_fit == Fit::Stretch ? size() : QSize(); }
 
 Q_SIGNALS:
     void clicked();
