@@ -126,7 +126,7 @@ Box HeroPictureBox(int heroSN) {
 }
 
 // What a user does after start-up, for faults that only an action meets.
-enum class Action { None, BuyFirstItem, ShowThirdSkillText };
+enum class Action { None, BuyFirstItem, ShowThirdSkillText, SaveHero };
 
 struct Row {
     const char* name;
@@ -138,6 +138,7 @@ struct Row {
     std::function<std::string(const Drawn&)>
         finding;  // what check-data must print; empty: "is clean"
     Action action = Action::None;
+    std::function<void(const Tree&)> afterwards = {};  // checks of files beyond the window
 };
 
 std::string HeroPicture(const Drawn& d, const std::string& file) {
@@ -542,6 +543,25 @@ const Row kRows[] = {
      {{"skill list", "文件未找到  - -！"}},
      Finding("Image/Hero/15/3.txt: larger than the 1 MB limit"),
      Action::ShowThirdSkillText},
+    // The export directory beside the program: a link planted under the
+    // hero's file name is replaced, never written through.
+    {"export file a planted link",
+     [](Tree& t) {
+         t.setCell(kHeroTable, t.drawn.hero, "HeroName", Variant::text("雪狼"));
+         t.write("victim.txt", "keep me");
+         std::filesystem::create_directories(t.path("信息保存"));
+         std::filesystem::create_symlink(t.path("victim.txt"), t.path("信息保存/雪狼.txt"));
+     },
+     {},
+     false,
+     {{"bbtnSave", "文件已经保存在-\\信息保存"}},
+     {},
+     Action::SaveHero,
+     [](const Tree& t) {
+         EXPECT_EQ(t.read("victim.txt"), "keep me");
+         EXPECT_FALSE(std::filesystem::is_symlink(t.path("信息保存/雪狼.txt")));
+         EXPECT_NE(t.read("信息保存/雪狼.txt").find("VEXLO"), std::string::npos);
+     }},
     // The configuration file: optional, so no content may stop the program.
     {"Config.ini empty",
      [](Tree& t) { t.write("Data/Config.ini", ""); },
@@ -629,6 +649,9 @@ void Act(ProgramRun& run, Action action) {
         case Action::BuyFirstItem:
             Click(run.form().controls(), "imgItemFace1");
             break;
+        case Action::SaveHero:
+            Click(run.form().controls(), "bbtnSave");
+            break;
         case Action::ShowThirdSkillText:  // hero 15 is place 3 of tavern 2
             Click(run.form().controls(), "bbtnPub2");
             Click(run.form().controls(), "imgHeroFace3");
@@ -670,6 +693,7 @@ TEST_P(BrokenDataMatrix, ShowsItsMessagesAndEndsAsItMust) {
     EXPECT_EQ(run.platform().terminateRequested(), row.terminates);
     for (const auto& [control, caption] : row.captions)
         EXPECT_EQ(CaptionOf(run, control), caption) << control;
+    if (row.afterwards) row.afterwards(tree);
     // A window that goes on must show a whole hero: its level and statistics.
     if (!row.terminates) {
         EXPECT_EQ(run.form().caption("stxtLvl"), "1");
