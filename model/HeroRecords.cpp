@@ -27,12 +27,22 @@ bool load(CHero& hero, const DataSet& heroes, int row, const std::vector<int>& c
     return true;
 }
 
+bool offered(const DataSet& heroes, int row, int availableColumn) {
+    if (availableColumn < 0) return false;
+    try {
+        return heroes.cell(row, availableColumn).toBool();
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 HeroRecords::HeroRecords(const DataSet& heroes) {
     std::vector<int> columns;  // per loaded field, in reading order; -1 when missing
     for (const HeroField& field : kHeroFields)
         if (!field.column.empty()) columns.push_back(heroes.columnIndex(ColumnName(field.column)));
+    const int availableColumn = heroes.columnIndex(ColumnName("Available"));
 
     std::vector<std::pair<int, std::int64_t>> rows;  // source row, serial number
     for (const auto& [sn, row] : heroes.keyRows())
@@ -44,6 +54,7 @@ HeroRecords::HeroRecords(const DataSet& heroes) {
         Entry& entry = m_entries.emplace_back();
         entry.hero.HeroSN = static_cast<std::int32_t>(sn);
         entry.complete = load(entry.hero, heroes, row, columns);
+        entry.offered = offered(heroes, row, availableColumn);
         entry.base = HeroBaseOf(entry.hero);
         m_bySerialNumber.emplace(sn, m_entries.size() - 1);
     }

@@ -24,6 +24,9 @@ public:
         // fields from that column on keep their defaults, and LoadHero would
         // report the database failure for this hero.
         bool complete = false;
+        // Whether its tavern shows it: the Available cell is true. A cell
+        // that does not convert, or no such column, counts as not offered.
+        bool offered = false;
     };
 
     // A data set that is not open gives no entries.
