@@ -5,10 +5,10 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ControlSurface.h"
-#include "model/DamageReduction.h"
 #include "model/GameRules.h"
 #include "model/IntegerRange.h"
 #include "model/NumberFormat.h"
+#include "model/StatsText.h"
 
 using NumberFormat::decimal;
 using NumberFormat::fixed;
@@ -64,13 +64,6 @@ constexpr std::array<PrimaryAttributeLook, 3> kPrimaryAttributeLooks = {{
      "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-"
      "每点增加魔法回复速度"},
 }};
-
-// "value" or "value+bonus" (a negative bonus reads 22+-3).
-std::string withBonus(std::int32_t value, std::int32_t bonus) {
-    std::string text = decimal(value);
-    if (bonus != 0) text += "+" + decimal(bonus);
-    return text;
-}
 
 void setHintShown(ControlSurface& window, std::string_view control, const std::string& hint) {
     window.setHint(control, hint);
@@ -147,24 +140,21 @@ void CHero::ShowStats() {
     window.setCaption("stxtHPX", decimal(HP));
     window.setCaption("stxtMPX", decimal(MP));
     window.setCaption("stxtLvl", decimal(Level));
-    window.setCaption("stxtAtak", decimal(DamageMin) + "-" + decimal(DamageMax) +
-                                      (DamageBonus != 0 ? "+" + decimal(DamageBonus) : ""));
-    // The test is on the single itself: a bonus of 0.14 shows as 3+ 0.1.
-    window.setCaption("stxtArmr", BonusArmor != 0.0f
-                                      ? decimal(BaseArmor) + "+" + fixed(BonusArmor, 4, 1)
-                                      : decimal(BaseArmor));
-    window.setCaption("stxtAgilX", withBonus(Agility, BonusAgility));
-    window.setCaption("stxtInteX", withBonus(Intelligence, BonusIntelligence));
-    window.setCaption("stxtStreX", withBonus(Strength, BonusStrength));
+    window.setCaption("stxtAtak", StatsText::damage(DamageMin, DamageMax, DamageBonus));
+    window.setCaption("stxtArmr", StatsText::armor(BaseArmor, BonusArmor));
+    window.setCaption("stxtAgilX", StatsText::withBonus(Agility, BonusAgility));
+    window.setCaption("stxtInteX", StatsText::withBonus(Intelligence, BonusIntelligence));
+    window.setCaption("stxtStreX", StatsText::withBonus(Strength, BonusStrength));
 
-    setHintShown(window, kStrengthLabel, "生命回复速度:" + fixed(HpRegain, 2, 2));
-    setHintShown(window, kIntelligenceLabel, "魔法回复速度:" + fixed(MpRegain, 2, 2));
-    setHintShown(window, kAgilityLabel, "攻击速度(攻击间隔)" + fixed(AttackInterval, 2, 2));
+    setHintShown(window, kStrengthLabel, "生命回复速度:" + StatsText::twoDecimals(HpRegain));
+    setHintShown(window, kIntelligenceLabel, "魔法回复速度:" + StatsText::twoDecimals(MpRegain));
+    setHintShown(window, kAgilityLabel,
+                 "攻击速度(攻击间隔)" + StatsText::twoDecimals(AttackInterval));
 
     setHintShown(window, "imgGongjili",
                  "攻击力:" + window.caption("stxtAtak") +
-                     "\r种类:英雄\r范围:" + window.caption("stxtAtakRnge2") +
-                     "\r速度:" + fixed(AttackInterval, 2, 2) + "(" + decimal(AttackSpeed) +
+                     "\r种类:英雄\r范围:" + window.caption("stxtAtakRnge2") + "\r速度:" +
+                     StatsText::twoDecimals(AttackInterval) + "(" + decimal(AttackSpeed) +
                      "%)\r对加强型护甲造成50%的伤害\r"
                      "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害");
 
@@ -173,8 +163,8 @@ void CHero::ShowStats() {
         static_cast<Ext>(Agility) * GameRules::kArmorPerAgility + InitialDef - 1;
     setHintShown(window, "imgHujia",
                  "护甲:" + window.caption("stxtArmr") + "(" + general(unroundedBaseArmor) +
-                     ")\r伤害减少:" + decimal(DamageReductionPercent(TotalArmor)) +
-                     "%\r移动速度:" + decimal(TotalMoveSpeed));
+                     ")\r伤害减少:" + StatsText::damageReduction(TotalArmor) +
+                     "\r移动速度:" + decimal(TotalMoveSpeed));
 
     // Any other quality leaves the previous hero's tooltip and colours.
     for (const PrimaryAttributeLook& look : kPrimaryAttributeLooks) {
