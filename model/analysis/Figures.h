@@ -1,0 +1,55 @@
+#pragma once
+
+// The figures the analysis shows for a build, one column each, shared by the
+// growth table, the hero list and vexlo-cli heroes. Texts are the ones the
+// main window's statistics area shows for the same figure (StatsText), with
+// "—" where the figure is undefined; the numbers behind them are what a plot
+// draws and a sort orders by.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Calculation.h"
+
+struct FigureCell {
+    std::string text;
+    std::optional<double> value;  // none where undefined
+};
+
+using FigureRow = std::vector<FigureCell>;
+
+struct FigureColumn {
+    const char* header;  // the window's column title
+    const char* key;     // the command-line tool's name for it
+};
+
+inline constexpr std::array<FigureColumn, 15> kFigureColumns = {{
+    {"生命", "HP"},
+    {"魔法", "MP"},
+    {"力量", "Strength"},
+    {"敏捷", "Agility"},
+    {"智力", "Intelligence"},
+    {"攻击", "Damage"},
+    {"护甲", "Armor"},
+    {"伤害减少", "DamageReduction"},
+    {"攻击速度", "AttackSpeed"},
+    {"攻击间隔", "AttackInterval"},
+    {"生命回复", "HpRegain"},
+    {"魔法回复", "MpRegain"},
+    {"移动速度", "MoveSpeed"},
+    {"每秒伤害", "DPS"},
+    {"有效生命", "EHP"},
+}};
+
+// Shown for a figure that is not defined: no damage without a primary
+// attribute, no DPS without a positive attack interval, no EHP at or past the
+// armour curve's pole, nothing for a build that does not evaluate.
+inline constexpr const char* kUndefinedText = "—";
+
+// One cell per column of kFigureColumns; all undefined without an evaluation.
+FigureRow FigureCells(const std::optional<Evaluation>& evaluation);
+
+// DPS and EHP as shown: one decimal, or "—".
+std::string OneDecimal(const std::optional<long double>& value);
