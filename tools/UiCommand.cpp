@@ -13,6 +13,7 @@
 #include "tools/CliData.h"
 #include "tools/DrawingCommands.h"
 #include "tools/UiDump.h"
+#include "ui/analysis/AnalysisWindow.h"
 #include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/DisplayText.h"
 
@@ -31,21 +32,27 @@ void writeFile(const std::string& path, const std::string& content) {
 int driveUi(const Arguments& args) {
     CommandLine line("vexlo-cli ui",
                      "[--app-dir DIR] [--seed N] [STEP...] [--dump FILE.json] "
-                     "[--screenshot FILE.png]",
+                     "[--screenshot FILE.png] [--analysis-screenshot FILE.png]",
                      "Drives the real window headless. STEP is click:NAME (a TabSheet name "
                      "brings that tab to the front; Form2.NAME for the skill-list window), "
-                     "set:NAME=TEXT, enter:NAME or leave:NAME.");
+                     "set:NAME=TEXT, enter:NAME, leave:NAME, hover:NAME (the mouse onto the "
+                     "control) or key:SEQUENCE (keys such as F2, Ctrl+C or Esc, pressed in the "
+                     "window that has the focus).");
     line.addOption("app-dir", "DIR",
                    "the program's directory, holding Data (default: the tool's own when it "
                    "holds Data, else app beside it)");
     line.addOption("seed", "N", "the seed of the random first selection");
-    line.addOption("dump", "FILE.json", "write every control, the model and the messages");
+    line.addOption("dump", "FILE.json",
+                   "write every control, the model, the messages and the open analysis window");
     line.addOption("screenshot", "FILE.png", "write a picture of the main window");
+    line.addOption("analysis-screenshot", "FILE.png",
+                   "write a picture of the analysis window (F2 opens it)");
     if (!line.parse(args)) return 0;
     const std::optional<std::string> appDir = line.value("app-dir");
     const std::optional<std::string> seed = line.value("seed");
     const std::optional<std::string> dump = line.value("dump");
     const std::optional<std::string> screenshot = line.value("screenshot");
+    const std::optional<std::string> analysisShot = line.value("analysis-screenshot");
     const std::vector<std::string> steps = line.positional();
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -71,6 +78,11 @@ int driveUi(const Arguments& args) {
     if (dump) writeFile(*dump, UiDump(driver));
     if (screenshot && !driver.form1().grab().save(ToQString(*screenshot), "PNG"))
         throw UsageError("cannot write " + *screenshot);
+    if (analysisShot) {
+        if (!driver.analysis().isOpen()) throw UsageError("the analysis window is not open");
+        if (!driver.analysis().window()->grab().save(ToQString(*analysisShot), "PNG"))
+            throw UsageError("cannot write " + *analysisShot);
+    }
     return 0;
 }
 

@@ -7,9 +7,10 @@
 #include "model/RecordFields.h"
 #include "tools/JsonWriter.h"
 #include "tools/RecordText.h"
+#include "ui/analysis/WindowContents.h"
+#include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/ControlKindName.h"
 #include "ui/platform/ControlOps.h"
-#include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/HintFilter.h"
 #include "ui/windows/Unit1.h"
 
@@ -65,6 +66,69 @@ void WriteTexts(JsonWriter& json, const std::vector<std::string>& texts) {
     json.endArray();
 }
 
+void WriteTable(JsonWriter& json, const TableContents& table) {
+    json.beginObject();
+    json.key("header");
+    WriteTexts(json, table.header);
+    json.key("cells");
+    json.beginArray();
+    for (const std::vector<std::string>& row : table.cells) WriteTexts(json, row);
+    json.endArray();
+    json.endObject();
+}
+
+void WritePlot(JsonWriter& json, const PlotContents& plot) {
+    json.beginObject();
+    json.key("title");
+    json.text(plot.title);
+    json.key("series");
+    json.beginArray();
+    for (const SeriesContents& series : plot.series) {
+        json.beginObject();
+        json.key("name");
+        json.text(series.name);
+        json.key("points");
+        json.beginArray();
+        for (const auto& [x, y] : series.points) {
+            json.beginArray();
+            json.real(x, 17);
+            json.real(y, 17);
+            json.endArray();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+// A companion window: its title and, per tab, the tables and plots on it.
+void WriteCompanion(JsonWriter& json, const WindowContents& window) {
+    json.beginObject();
+    json.key("title");
+    json.text(window.title);
+    json.key("tabs");
+    json.beginArray();
+    for (const TabContents& tab : window.tabs) {
+        json.beginObject();
+        json.key("title");
+        json.text(tab.title);
+        json.key("inFront");
+        json.boolean(tab.inFront);
+        json.key("tables");
+        json.beginArray();
+        for (const TableContents& table : tab.tables) WriteTable(json, table);
+        json.endArray();
+        json.key("plots");
+        json.beginArray();
+        for (const PlotContents& plot : tab.plots) WritePlot(json, plot);
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
 }  // namespace
 
 std::string UiDump(HeadlessDriver& driver) {
@@ -113,6 +177,14 @@ std::string UiDump(HeadlessDriver& driver) {
     WriteTexts(json, driver.platform().openedUrls());
     json.key("filesWritten");
     WriteTexts(json, driver.filesWritten());
+    // Present only while a companion window is open, so that a dump of the
+    // main window alone stays as it always was.
+    if (const std::vector<QWidget*> open = driver.openCompanionWindows(); !open.empty()) {
+        json.key("companionWindows");
+        json.beginArray();
+        for (const QWidget* window : open) WriteCompanion(json, ReadWindowContents(*window));
+        json.endArray();
+    }
     json.endObject();
     return json.result();
 }

@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTabWidget>
+#include <QTest>
 #include <stdexcept>
 
 #include "data/ProgramLocation.h"
+#include "ui/analysis/AnalysisWindow.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/RandomSource.h"
@@ -43,12 +46,14 @@ HeadlessDriver::HeadlessDriver(std::optional<std::uint64_t> seed) {
     SetPlatform(&m_platform);
     Randomness().fixSeed(seed);
     m_program = StartProgram();
+    m_analysis = std::make_unique<AnalysisCompanion>(form1());
     // The message loop shows the main window when it starts.
     m_program->form1->show();
     QApplication::processEvents();
 }
 
 HeadlessDriver::~HeadlessDriver() {
+    m_analysis.reset();
     m_program.reset();
     Randomness().fixSeed(std::nullopt);
     SetPlatform(nullptr);
@@ -89,10 +94,54 @@ void HeadlessDriver::step(const std::string& step) {
         registry.fire(find(name), ControlEvent::MouseMove);
     } else if (action == "leave") {
         registry.fire(find(name), ControlEvent::MouseLeave);
+    } else if (action == "hover") {
+        hover(find(name));
+    } else if (action == "key") {
+        pressKeys(name);
     } else {
         throw std::invalid_argument("unknown step: " + step);
     }
     QApplication::processEvents();
+}
+
+void HeadlessDriver::pressKeys(const std::string& sequence) {
+    const QKeySequence keys = QKeySequence::fromString(ToQString(sequence));
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+        throw std::invalid_argument("not a key sequence: " + sequence);
+    for (int k = 0; k < keys.count(); ++k) {
+        // Each key goes where a keyboard would send it: the focused widget,
+        // or else the active window, or else the main window, whichever of
+        // them is shown first (offscreen, nothing hands the activation back
+        // when a window closes, as a desktop does).
+        QWidget* target = &form1();
+        for (QWidget* candidate : {QApplication::focusWidget(), QApplication::activeWindow()}) {
+            if (candidate != nullptr && candidate->isVisible()) {
+                target = candidate;
+                break;
+            }
+        }
+        if (QApplication::activeWindow() != target->window()) {
+            target->window()->activateWindow();
+            QApplication::processEvents();
+        }
+        QTest::keyClick(target, keys[k].key(), keys[k].keyboardModifiers());
+        QApplication::processEvents();
+    }
+}
+
+void HeadlessDriver::hover(Control& control) {
+    QWidget* widget = control.widget;
+    if (!widget->isVisible()) throw std::invalid_argument(control.name + " is not shown");
+    QTest::mouseMove(widget, widget->rect().center());
+}
+
+std::vector<QWidget*> HeadlessDriver::openCompanionWindows() const {
+    std::vector<QWidget*> open;
+    if (m_analysis->isOpen()) {
+        m_analysis->window()->bringAllPagesUpToDate();
+        open.push_back(m_analysis->window());
+    }
+    return open;
 }
 
 std::vector<std::string> HeadlessDriver::filesWritten() const {

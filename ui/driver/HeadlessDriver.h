@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows/ProgramEntry.h"
+#include "ui/analysis/AnalysisCompanion.h"
 #include "ui/driver/RecordingPlatformService.h"
+#include "ui/windows/ProgramEntry.h"
+
+class QWidget;
 
 // Runs the real start-up without a screen and then plays steps on the
 // windows the way a user would: clicks, typing into inputs, the mouse over a
@@ -23,13 +26,20 @@ public:
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
-    // One step: "click:NAME", "set:NAME=TEXT", "enter:NAME" or "leave:NAME".
-    // Controls of the skill-list window are named "Form2.NAME". Throws
-    // std::invalid_argument for a malformed step or an unknown control.
+    // One step: "click:NAME", "set:NAME=TEXT", "enter:NAME", "leave:NAME",
+    // "hover:NAME" (the mouse moved onto the control's centre) or
+    // "key:SEQUENCE" (a key sequence such as F2, Ctrl+Z or Esc, pressed in
+    // the window that has the focus). Controls of the skill-list window are
+    // named "Form2.NAME". Throws std::invalid_argument for a malformed step
+    // or an unknown control.
     void step(const std::string& step);
 
     TForm1& form1() { return *m_program->form1; }
     TForm2& form2() { return *m_program->form2; }
+    AnalysisCompanion& analysis() { return *m_analysis; }
+    // The companion windows shown now, in a fixed order, every tab brought
+    // up to date so that all of them can be read.
+    std::vector<QWidget*> openCompanionWindows() const;
     const RecordingPlatformService& platform() const { return m_platform; }
     // Files below the program's directory created or changed since start,
     // relative to it.
@@ -37,10 +47,13 @@ public:
 
 private:
     Control& find(const std::string& name);
+    void pressKeys(const std::string& sequence);
+    void hover(Control& control);
 
     RecordingPlatformService m_platform;
     std::map<std::string, std::int64_t> m_filesAtStart;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<AnalysisCompanion> m_analysis;
 };
 
 // The name a dump gives a control: "Form2." before the skill-list window's

@@ -1,0 +1,278 @@
+// The analysis window's tabs on the real main window: the growth table
+// against what the main window shows, the hero list and its double click,
+// the copy and the plot, and figures that are undefined.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTabWidget>
+#include <QTableView>
+#include <random>
+
+#include "model/Calculation.h"
+#include "model/CommonHero.h"
+#include "model/analysis/Figures.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/ui/HandlerWorld.h"
+#include "ui/analysis/AnalysisWindow.h"
+#include "ui/analysis/GrowthPage.h"
+#include "ui/analysis/HeroesPage.h"
+#include "ui/analysis/WindowContents.h"
+#include "ui/windows/Unit1.h"
+
+namespace {
+
+class AnalysisPagesTest : public HandlerTest {
+protected:
+    void key(const std::string& sequence) { driver->step("key:" + sequence); }
+    bool isOpen() { return driver->analysis().isOpen(); }
+    AnalysisWindow& window() { return *driver->analysis().window(); }
+    template <typename Page>
+    Page& page() {
+        for (AnalysisPage* p : window().pages())
+            if (auto* found = dynamic_cast<Page*>(p)) return *found;
+        throw std::logic_error("no such page");
+    }
+    template <typename Page>
+    void bringToFront() {
+        window().tabs().setCurrentWidget(&page<Page>());
+    }
+    // The first table of the tab in front, as the window shows it.
+    TableContents table() {
+        for (const TabContents& tab : ReadWindowContents(window()).tabs)
+            if (tab.inFront) return tab.tables.at(0);
+        return {};
+    }
+    std::string hintAfter(const std::string& control, const std::string& label,
+                          const std::string& end) {
+        const std::string& hint = this->control(control).hint;
+        const std::size_t from = hint.find(label) + label.size();
+        return hint.substr(from, hint.find(end, from) - from);
+    }
+    // What the main window shows for each figure column, in column order.
+    std::vector<std::string> mainWindowFigures() {
+        const DerivedFigures derived =
+            DeriveFigures(StatisticsOf(CurrentHero), CurrentHero.TotalArmor);
+        return {
+            caption("stxtHPX"),
+            caption("stxtMPX"),
+            caption("stxtStreX"),
+            caption("stxtAgilX"),
+            caption("stxtInteX"),
+            caption("stxtAtak"),
+            caption("stxtArmr"),
+            hintAfter("imgHujia", "伤害减少:", "\r"),
+            hintAfter("imgGongjili", "(", ")"),
+            hintAfter("StaticText30", "攻击速度(攻击间隔)", "\n"),
+            hintAfter("StaticText26", "生命回复速度:", "\n"),
+            hintAfter("StaticText28", "魔法回复速度:", "\n"),
+            hintAfter("imgHujia", "移动速度:", "\n"),
+            OneDecimal(derived.dps),
+            OneDecimal(derived.ehp),
+        };
+    }
+};
+
+TEST_F(AnalysisPagesTest, GrowthRowsShowWhatTheMainWindowShowsAtThatLevel) {
+    start(5);
+    key("F2");
+    bringToFront<GrowthPage>();
+    std::mt19937 random(12);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const char* const extras[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
+                                  "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
+    for (int build = 0; build < 6; ++build) {
+        click("bbtnPub" + std::to_string(pick(1, 9)));
+        click("imgHeroFace" + std::to_string(pick(1, 12)));
+        for (int slot = 1; slot <= 6; ++slot) click("imgItem" + std::to_string(slot));
+        for (int bought = pick(0, 6); bought > 0; --bought) {
+            click("bbtnShop" + std::to_string(pick(1, 12)));
+            click("imgItemFace" + std::to_string(pick(1, 12)));
+        }
+        for (const char* extra : extras) type(extra, std::to_string(pick(-8, 20)));
+        clickTimes("bbtnHeroLvl1", 24);
+        for (int level = 1; level <= 25; ++level) {
+            SCOPED_TRACE("hero " + std::to_string(CurrentHero.HeroSN) + " level " +
+                         std::to_string(level));
+            ASSERT_EQ(CurrentHero.Level, level);
+            const std::vector<std::string> row = table().cells.at(level - 1);
+            EXPECT_EQ(row.at(0), "▶ " + std::to_string(level));
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.end()), mainWindowFigures());
+            click("bbtnHeroLvl2");
+        }
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(AnalysisPagesTest, ATabBroughtToTheFrontShowsTheChangesMadeWhileBehind) {
+    start();
+    key("F2");
+    bringToFront<HeroesPage>();
+    click("bbtnShop1");
+    click("imgItemFace4");
+    type("editExtraAgil", "7");
+    bringToFront<GrowthPage>();
+    const std::vector<std::string> row = table().cells.at(CurrentHero.Level - 1);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.end()), mainWindowFigures());
+}
+
+// A user's road: the tavern button, then the portrait.
+std::vector<std::string> MainWindowState(TForm1& form) {
+    std::vector<std::string> state;
+    for (const Control& c : form.controls().all()) {
+        state.push_back(c.name + "|" + form.caption(c.name) + "|" + c.hint + "|" +
+                        (c.widget->isHidden() ? "hidden" : "shown") + "|" + c.picture);
+    }
+    state.push_back("hero " + std::to_string(CurrentHero.HeroSN) + " pub " +
+                    std::to_string(CurrentPub));
+    return state;
+}
+
+TEST_F(AnalysisPagesTest, DoubleClickOnAHeroSelectsItAsItsTavernAndPortraitClicksWould) {
+    start(9);
+    key("F2");
+    bringToFront<HeroesPage>();
+    HeroesPage& heroes = page<HeroesPage>();
+    heroes.filter(6, 0);
+    ASSERT_EQ(table().cells.size(), 12u);
+    EXPECT_EQ(table().cells.at(4).at(1), "英雄65");
+    heroes.selectHeroOfRow(4);
+    const std::vector<std::string> byList = MainWindowState(driver->form1());
+    EXPECT_EQ(CurrentHero.HeroSN, 65);
+
+    TearDown();
+    SetUp();
+    start(9);
+    click("bbtnPub6");
+    click("imgHeroFace5");
+    EXPECT_EQ(MainWindowState(driver->form1()), byList);
+}
+
+TEST_F(AnalysisPagesTest, HeroListLeavesOutEmptyPlacesFiltersAndSorts) {
+    heroes.erase(7);
+    heroes[8]["Available"] = Variant::integer(0);
+    start();
+    key("F2");
+    bringToFront<HeroesPage>();
+    HeroesPage& list = page<HeroesPage>();
+    ASSERT_EQ(table().cells.size(), 106u);
+    for (const auto& row : table().cells) {
+        EXPECT_NE(row.at(1), "英雄7");
+        EXPECT_NE(row.at(1), "英雄8");
+    }
+
+    list.filter(0, 2);
+    const TableContents agility = table();
+    ASSERT_FALSE(agility.cells.empty());
+    for (const auto& row : agility.cells) EXPECT_EQ(row.at(2), "敏捷");
+
+    const int hp = 3;  // the first figure column
+    list.view().sortByColumn(hp, Qt::DescendingOrder);
+    const TableContents sorted = table();
+    for (std::size_t r = 1; r < sorted.cells.size(); ++r)
+        EXPECT_GE(std::stoi(sorted.cells[r - 1][hp]), std::stoi(sorted.cells[r][hp]));
+}
+
+TEST_F(AnalysisPagesTest, UndefinedFiguresShowADashNeverANumberOrNan) {
+    struct Case {
+        const char* what;
+        int hero;
+        std::map<std::string, Variant> row;
+        const char* extraArmor;
+        std::vector<std::string> dashed;  // column headers
+    };
+    const Case cases[] = {
+        {"no attack time", 1, {{"BaseAttackTime", Variant::real(0.0)}}, "0", {"每秒伤害"}},
+        {"no primary attribute",
+         2,
+         {{"HeroQuality", Variant::integer(0)}},
+         "0",
+         {"攻击", "每秒伤害"}},
+        {"armour at the pole", 3, {}, "-40", {"有效生命"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& [column, value] : c.row) heroes[c.hero][column] = value;
+        start();
+        click("bbtnPub1");
+        click("imgHeroFace" + std::to_string(c.hero));
+        type("editExtraArmr", c.extraArmor);
+        key("F2");
+        bringToFront<GrowthPage>();
+        const TableContents growth = table();
+        for (const auto& row : growth.cells) {
+            for (std::size_t column = 1; column < growth.header.size(); ++column) {
+                const std::string& header = growth.header[column];
+                const bool dashed =
+                    std::find(c.dashed.begin(), c.dashed.end(), header) != c.dashed.end();
+                EXPECT_EQ(row[column] == "—", dashed) << header << ": " << row[column];
+                EXPECT_EQ(QString::fromStdString(row[column]).toLower().indexOf("nan"), -1);
+            }
+        }
+        TearDown();
+    }
+}
+
+TEST_F(AnalysisPagesTest, CtrlCCopiesTheGrowthTableAsCsv) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    QGuiApplication::clipboard()->clear();
+    key("Ctrl+C");
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 26);
+    EXPECT_TRUE(lines[0].startsWith("等级,生命,魔法,力量,"));
+    const TableContents shown = table();
+    for (int level = 1; level <= 25; ++level) {
+        QStringList expected;
+        for (const std::string& cell : shown.cells[level - 1])
+            expected << QString::fromStdString(cell);
+        expected[0] = QString::number(level);  // without the mark
+        EXPECT_EQ(lines[level], expected.join(','));
+    }
+}
+
+TEST_F(AnalysisPagesTest, ThePlotDrawsTheTickedFiguresAndSavesAsPngOrSaysWhyNot) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    GrowthPage& growth = page<GrowthPage>();
+    growth.setPlotted("生命", false);
+    growth.setPlotted("有效生命", false);
+    growth.setPlotted("力量", true);
+    const PlotContents plot = ReadWindowContents(window()).tabs.at(0).plots.at(0);
+    ASSERT_EQ(plot.series.size(), 1u);
+    EXPECT_EQ(plot.series[0].name, "力量");
+    const TableContents shown = table();
+    ASSERT_EQ(plot.series[0].points.size(), 25u);
+    for (int level = 1; level <= 25; ++level) {
+        const std::string strength = shown.cells[level - 1][3];  // "value+bonus"
+        const std::size_t plus = strength.find('+');
+        const int total = std::stoi(strength.substr(0, plus)) +
+                          (plus == std::string::npos ? 0 : std::stoi(strength.substr(plus + 1)));
+        EXPECT_EQ(plot.series[0].points[level - 1], std::make_pair(double(level), double(total)));
+    }
+
+    TemporaryDirectory folder;
+    const QString path = QString::fromStdString(folder.file("成长.png"));
+    ASSERT_TRUE(growth.savePlot(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(8).startsWith("\x89PNG"));
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(messages().empty());
+
+    const QString nowhere = QString::fromStdString(folder.file("无此目录/成长.png"));
+    EXPECT_FALSE(growth.savePlot(nowhere));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].text.find("无此目录/成长.png"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+}  // namespace

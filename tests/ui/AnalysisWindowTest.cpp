@@ -1,0 +1,132 @@
+// The analysis window beside the real main window: F2, Esc and the
+// background menu open and close it, it follows every change of the build,
+// and the driver's key and hover steps reach the windows as a user's would.
+
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "model/CommonHero.h"
+#include "tests/ui/HandlerWorld.h"
+#include "ui/analysis/AnalysisPage.h"
+#include "ui/analysis/AnalysisWindow.h"
+#include "ui/platform/ControlOps.h"
+#include "ui/windows/Unit1.h"
+
+namespace {
+
+// A tab that keeps every build it is handed.
+class RecordingPage : public AnalysisPage {
+public:
+    QString title() const override { return "记录"; }
+    void showBuild(const Build& build) override { shown.push_back(build); }
+    std::vector<Build> shown;
+};
+
+class AnalysisWindowTest : public HandlerTest {
+protected:
+    void key(const std::string& sequence) { driver->step("key:" + sequence); }
+    bool isOpen() { return driver->analysis().isOpen(); }
+    AnalysisWindow& window() { return *driver->analysis().window(); }
+    void rightClick(QWidget* target, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &event);
+    }
+};
+
+TEST_F(AnalysisWindowTest, F2OpensAndClosesItAndEscClosesIt) {
+    start();
+    EXPECT_EQ(driver->analysis().window(), nullptr);  // made when first asked for
+    key("F2");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(window().windowTitle(), "分析");
+    EXPECT_FALSE(window().isModal());
+    key("F2");
+    EXPECT_FALSE(isOpen());
+    key("F2");
+    EXPECT_TRUE(isOpen());
+    key("Esc");
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(driver->form1().isVisible());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(AnalysisWindowTest, TheTabInFrontFollowsEveryChangeTheOthersCatchUpWhenShown) {
+    start();
+    key("F2");
+    auto* front = new RecordingPage;
+    auto* behind = new RecordingPage;
+    window().addPage(front);
+    window().addPage(behind);
+    window().tabs().setCurrentWidget(front);
+    front->shown.clear();
+
+    click("bbtnHeroLvl2");  // the main window still takes clicks
+    click("bbtnHeroLvl2");
+    type("editExtraAgil", "4");
+    ASSERT_EQ(front->shown.size(), 3u);  // once per change
+    EXPECT_EQ(front->shown[1].level, CurrentHero.Level);
+    EXPECT_EQ(front->shown[2].extras[Build::kAgility], 4);
+    EXPECT_TRUE(behind->shown.empty());
+
+    window().tabs().setCurrentWidget(behind);
+    ASSERT_EQ(behind->shown.size(), 1u);  // the latest build only
+    EXPECT_EQ(behind->shown[0], front->shown.back());
+    key("Esc");
+    click("bbtnHeroLvl1");
+    EXPECT_EQ(behind->shown.size(), 1u);  // a closed window does no work
+    key("F2");
+    ASSERT_EQ(behind->shown.size(), 2u);
+    EXPECT_EQ(behind->shown[1].level, CurrentHero.Level);
+}
+
+TEST_F(AnalysisWindowTest, RightClickOnTheBareBackgroundOffersTheWindowOnAControlNot) {
+    start();
+    TForm1& form = driver->form1();
+    QWidget* label = control("stxtHPX").widget;
+    rightClick(label, label->rect().center());
+    EXPECT_EQ(driver->analysis().backgroundMenu(), nullptr);
+
+    QPoint bare(-1, -1);
+    for (int y = 0; y < form.height() && bare.x() < 0; y += 4)
+        for (int x = 0; x < form.width() && bare.x() < 0; x += 4)
+            if (form.childAt(x, y) == nullptr) bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0);
+    rightClick(&form, bare);
+    QMenu* menu = driver->analysis().backgroundMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->isChecked());
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(isOpen());
+
+    rightClick(&form, bare);
+    menu = driver->analysis().backgroundMenu();
+    EXPECT_TRUE(menu->actions()[0]->isChecked());
+    menu->actions()[0]->trigger();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(AnalysisWindowTest, HoverMovesTheMouseOntoAControlAsAUserWould) {
+    start();
+    const Rgb before = ColorOf(control("labelMe"));
+    driver->step("hover:labelMe");
+    EXPECT_NE(ColorOf(control("labelMe")), before);  // the link lights up
+    driver->step("hover:stxtHPX");
+    EXPECT_EQ(ColorOf(control("labelMe")), before);  // and goes dark when left
+}
+
+TEST_F(AnalysisWindowTest, MalformedKeyAndHoverStepsAreRefused) {
+    start();
+    for (const char* step : {"key:", "key:NoSuchKey", "hover:noSuchControl"}) {
+        SCOPED_TRACE(step);
+        EXPECT_THROW(driver->step(step), std::invalid_argument);
+    }
+    control("bbtnInvoke").widget->hide();
+    EXPECT_THROW(driver->step("hover:bbtnInvoke"), std::invalid_argument);
+}
+
+}  // namespace

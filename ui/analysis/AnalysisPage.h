@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "model/Build.h"
+
+// One tab of the analysis window. The window hands every page the build the
+// main window shows whenever it changes; a page that is not in front is
+// brought up to date when it comes to the front, so a click on the main
+// window pays only for the page the user is looking at.
+//
+// Adding a tab: derive from this class, give the tab its title and append a
+// maker to AddAnalysisPages (AnalysisPages.cpp). The header needs nothing but
+// Qt, so a page may live in another library.
+class AnalysisPage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // The text on the page's tab.
+    virtual QString title() const = 0;
+    // Shows the figures of this build. Called on the user-interface thread,
+    // once per change while the page is in front, and once when it comes to
+    // the front after changes.
+    virtual void showBuild(const Build& build) = 0;
+};

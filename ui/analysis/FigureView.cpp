@@ -1,0 +1,27 @@
+#include "ui/analysis/FigureView.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+constexpr int kRowPadding = 6;     // pixels above and below a line of text
+constexpr int kColumnPadding = 8;  // pixels beside the widest cell
+
+}  // namespace
+
+void SetUpFigureView(QTableView& view) {
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kRowPadding);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setAlternatingRowColors(true);
+    view.setWordWrap(false);
+}
+
+void FitColumns(QTableView& view) {
+    view.resizeColumnsToContents();
+    QHeaderView& header = *view.horizontalHeader();
+    for (int column = 0; column < header.count(); ++column)
+        header.resizeSection(column, header.sectionSize(column) + kColumnPadding);
+}

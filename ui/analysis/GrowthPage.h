@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "ui/analysis/AnalysisPage.h"
+
+class FigureTableModel;
+class QCheckBox;
+class QChart;
+class QChartView;
+class QTableView;
+class QValueAxis;
+
+// 成长: the build's figures at every level, 1 … 25 down and the figures
+// across, the current level's row marked; below, a plot of the ticked figures
+// against the level. Ctrl+C copies the table as CSV; a button saves the plot.
+class GrowthPage : public AnalysisPage {
+public:
+    explicit GrowthPage(QWidget* parent = nullptr);
+
+    QString title() const override;
+    void showBuild(const Build& build) override;
+
+    // The table as comma-separated values, as Ctrl+C puts it on the
+    // clipboard.
+    std::string tableCsv() const;
+    void copyTable() const;
+    // Writes the plot as a PNG picture, atomically: the file appears whole or
+    // not at all. A failure is shown to the user in a box; returns success.
+    bool savePlot(const QString& path) const;
+    // Ticks or clears the box of a figure (by its column header) in the plot.
+    void setPlotted(const std::string& header, bool plotted);
+
+private:
+    void askAndSavePlot();
+    void redrawPlot();
+
+    FigureTableModel* m_table;
+    QTableView* m_view;
+    std::vector<QCheckBox*> m_ticks;  // per figure column, in column order
+    QChart* m_chart;
+    QValueAxis* m_levels;
+    QValueAxis* m_values;
+    QChartView* m_chartView;
+    bool m_rowsShown = false;
+    Build m_shown;
+};

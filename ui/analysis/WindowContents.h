@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+// What a companion window shows, read back from its widgets as a user would
+// read it: each tab's tables (header and cell texts, in the order the view
+// shows them, filtered and sorted) and plots (each series as its points).
+struct TableContents {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> cells;
+};
+
+struct SeriesContents {
+    std::string name;
+    std::vector<std::pair<double, double>> points;
+};
+
+struct PlotContents {
+    std::string title;
+    std::vector<SeriesContents> series;
+};
+
+struct TabContents {
+    std::string title;
+    bool inFront = false;
+    std::vector<TableContents> tables;
+    std::vector<PlotContents> plots;
+};
+
+struct WindowContents {
+    std::string title;
+    std::vector<TabContents> tabs;
+};
+
+// Reads every tab of the window's first tab widget.
+WindowContents ReadWindowContents(const QWidget& window);
