@@ -25,6 +25,11 @@
 // records built once, a six-item build costs a few hundred instructions.
 // Thread safety: GameRecords are immutable and may be shared; the sink is
 // the caller's.
+//
+// Breakdown: each function takes an optional StepRecorder
+// (model/CalculationSteps.h) that it tells every value it stores, as it
+// stores it; without one (the default) it does exactly the same arithmetic
+// and allocates nothing.
 
 #include <optional>
 
@@ -35,17 +40,19 @@
 class FailureSink;
 class GameRecords;
 class ItemRecords;
+class StepRecorder;
 
 // The extra bonuses in Build's order (Build::kStrength …).
 using Extras = std::array<std::int32_t, GameLimits::kExtraCount>;
 Extras ExtrasOf(const CHero& hero);
+void SetExtras(CHero& hero, const Extras& extras);
 
 // Adds the items of the slots to totals (which should start cleared), with
 // the special rules of the non-stacking items. A slot whose serial number
 // has no row adds nothing (movement items still count by their number).
 // What is summed before an escaping DataError stays in totals.
 void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
-                  FailureSink& failures);
+                  FailureSink& failures, StepRecorder* steps = nullptr);
 CItem SumItems(const ItemRecords& items, const InventorySlots& slots, FailureSink& failures);
 
 // The live statistics of a hero, with CHero's names and types.
@@ -70,15 +77,18 @@ struct Statistics {
 // In extended precision, as the game defines it. Any level is computed; the
 // game's range is GameLimits::kMinLevel … kMaxLevel.
 Statistics CalculateStatistics(const HeroBase& hero, std::int32_t level, const Extras& extras,
-                               const CItem& items);
+                               const CItem& items, StepRecorder* steps = nullptr);
 // The statistics a CHero holds (hasDamage from its quality).
 Statistics StatisticsOf(const CHero& hero);
+// Stores them into a hero as the window's recomputation does: the damage
+// fields only where there is damage.
+void ApplyStatistics(CHero& hero, const Statistics& stats);
 
 // The armour the damage reduction is computed from: all agility (base,
 // items, extra) at 0.14 each, plus the initial defence, the extra and the
 // items' armour, minus 1.
 double TotalArmorOf(const HeroBase& hero, std::int32_t agility, const Extras& extras,
-                    const CItem& items);
+                    const CItem& items, StepRecorder* steps = nullptr);
 
 // Figures the main window does not show, in extended precision. Empty where
 // undefined: no damage without a primary attribute; no attacks per second
@@ -90,7 +100,8 @@ struct DerivedFigures {
     std::optional<long double> dps;               // damage per hit × attacks per second
     std::optional<long double> ehp;               // HP × (1 + 0.06 × TotalArmor)
 };
-DerivedFigures DeriveFigures(const Statistics& stats, double totalArmor);
+DerivedFigures DeriveFigures(const Statistics& stats, double totalArmor,
+                             StepRecorder* steps = nullptr);
 
 // Everything a build gives.
 struct Evaluation {
@@ -105,4 +116,4 @@ struct Evaluation {
 // LoadHero reports it), or any failure of the item sum (each message to the
 // sink). Never throws DataError.
 std::optional<Evaluation> Evaluate(const GameRecords& records, const Build& build,
-                                   FailureSink& failures);
+                                   FailureSink& failures, StepRecorder* steps = nullptr);

@@ -5,6 +5,7 @@
 
 #include "data/DataError.h"
 #include "model/Calculation.h"
+#include "model/CalculationSteps.h"
 #include "model/FailureSink.h"
 #include "model/IntegerRange.h"
 #include "model/Messages.h"
@@ -62,6 +63,39 @@ constexpr auto kMoveRules = [] {
     return rules;
 }();
 
+// The item totals' field each column adds to, by ItemRecords::Column.
+constexpr std::string_view kColumnFields[] = {
+    "StrengthAdd", "AgilityAdd",     "IntelligenceAdd", "AttackAddA", "HPAdd",    "MPAdd",
+    "PriceTotal",  "AttackSpeedAdd", "HPRegainA",       "MPRegainA",  "ArmorAdd",
+};
+static_assert(std::size(kColumnFields) == ItemRecords::kColumnCount);
+
+// One item's cell added to a field: before + cell (item SN) = sum → stored.
+void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, long double before,
+               long double cell, Rounding rounding, long double stored) {
+    const long double exact = before + cell;
+    steps.step({kColumnFields[column],
+                "{} + {}（物品{}）",
+                {before, cell, static_cast<long double>(sn)},
+                exact,
+                stored,
+                rounding});
+}
+
+// The number a cell adds, for the account: a stored form (a text that reads
+// as a number) by what it added.
+long double cellTerm(const ItemRecords::Cell& cell, long double before, long double after) {
+    switch (cell.form) {
+        case ItemRecords::Cell::Form::Integer:
+            return static_cast<long double>(cell.integer);
+        case ItemRecords::Cell::Form::Real:
+            return cell.real;
+        case ItemRecords::Cell::Form::Stored:
+            break;
+    }
+    return after - before;
+}
+
 // Variant addition of the column to the field, then the field's conversion:
 // an integer field takes the sum to the nearest integer, a single field
 // rounds the double sum. Numbers are added here directly, without building
@@ -69,7 +103,9 @@ constexpr auto kMoveRules = [] {
 // else (a Null, which fails, or a text) takes the variant's own addition.
 // Inlined: with the column a constant, a read is a few instructions.
 [[gnu::always_inline]] inline void addInteger(std::int32_t& field, const ItemRecords& items,
-                                              int row, Column column) {
+                                              int row, Column column, std::int32_t sn,
+                                              StepRecorder* steps) {
+    const std::int32_t before = field;
     const ItemRecords::Cell& cell = items.cell(row, column);
     switch (cell.form) {
         case ItemRecords::Cell::Form::Integer: {
@@ -78,19 +114,26 @@ constexpr auto kMoveRules = [] {
                 sum = cell.integer < 0 ? IntegerRange::kMin : IntegerRange::kMax;
             }
             field = IntegerRange::saturate(sum);
-            return;
+            break;
         }
         case ItemRecords::Cell::Form::Real:
             field = IntegerRange::nearestEven(field + cell.real);
-            return;
+            break;
         case ItemRecords::Cell::Form::Stored:
             field = IntegerRange::nearestEven(
                 (Variant::integer(field) + items.stored(row, column)).toReal());
     }
+    if (steps) {
+        const Rounding rounding = cell.form == ItemRecords::Cell::Form::Integer
+                                      ? Rounding::Saturate
+                                      : Rounding::NearestEven;
+        recordAdd(*steps, column, sn, before, cellTerm(cell, before, field), rounding, field);
+    }
 }
 
 [[gnu::always_inline]] inline void addSingle(float& field, const ItemRecords& items, int row,
-                                             Column column) {
+                                             Column column, std::int32_t sn, StepRecorder* steps) {
+    const float before = field;
     const ItemRecords::Cell& cell = items.cell(row, column);
     double sum = 0;
     switch (cell.form) {
@@ -104,6 +147,121 @@ constexpr auto kMoveRules = [] {
             sum = (Variant::real(field) + items.stored(row, column)).toReal();
     }
     field = static_cast<float>(sum);
+    if (steps)
+        recordAdd(*steps, column, sn, before, cellTerm(cell, before, sum), Rounding::ToSingle,
+                  field);
+}
+
+std::string itemName(std::int32_t sn) {
+    return "物品" + std::to_string(sn);
+}
+
+// The aura pass in the account: which aura applied, which were left out.
+void recordAuras(StepRecorder& steps, const CItem& t, int stackingCopies, bool hasDamageAura,
+                 bool hasManaAura, float armorBefore, int aura, std::int32_t speedBefore) {
+    const auto ld = [](auto v) { return static_cast<long double>(v); };
+    const long double armorExact = ld(armorBefore) + aura;
+    if (stackingCopies > 0) {
+        steps.step({"ArmorAdd",
+                    "{} + 10 × {} + 5（物品73光环，{}件）",
+                    {ld(armorBefore), ld(stackingCopies), ld(stackingCopies)},
+                    armorExact,
+                    t.ArmorAdd,
+                    Rounding::ToSingle});
+        for (std::int32_t other : {kDamageAuraItem, kManaAuraItem}) {
+            if ((other == kDamageAuraItem && hasDamageAura) ||
+                (other == kManaAuraItem && hasManaAura))
+                steps.note("ArmorAdd", itemName(other) + "的护甲光环被物品73取代");
+        }
+        if (stackingCopies > 1) {
+            steps.step({"AttackSpeedAdd",
+                        "{} − 20 × ({} − 1)（物品73每多一件）",
+                        {ld(speedBefore), ld(stackingCopies)},
+                        ld(speedBefore) - kStackingAuraSpeedPenalty * (stackingCopies - 1L),
+                        ld(t.AttackSpeedAdd),
+                        Rounding::Saturate});
+        }
+    } else if (hasDamageAura) {
+        steps.step({"ArmorAdd",
+                    "{} + {}（物品98光环）",
+                    {ld(armorBefore), ld(aura)},
+                    armorExact,
+                    t.ArmorAdd,
+                    Rounding::ToSingle});
+        if (hasManaAura) steps.note("ArmorAdd", "物品102的护甲光环被物品98取代");
+        steps.step({"DamagePercent",
+                    "{}（物品98光环）",
+                    {ld(kDamageAuraPercent)},
+                    ld(kDamageAuraPercent),
+                    ld(t.DamagePercent)});
+    } else if (hasManaAura) {
+        steps.step({"ArmorAdd",
+                    "{} + {}（物品102光环）",
+                    {ld(armorBefore), ld(aura)},
+                    armorExact,
+                    t.ArmorAdd,
+                    Rounding::ToSingle});
+    }
+    if (hasDamageAura) {
+        if (hasManaAura) steps.note("MPRegainAura", "物品102的魔法光环被物品98取代");
+        steps.step({"MPRegainAura",
+                    "{}（物品98光环）",
+                    {ld(kDamageAuraManaRegain)},
+                    ld(kDamageAuraManaRegain),
+                    t.MPRegainAura});
+    } else if (hasManaAura) {
+        steps.step({"MPRegainAura",
+                    "{}（物品102光环）",
+                    {ld(kManaAuraManaRegain)},
+                    ld(kManaAuraManaRegain),
+                    t.MPRegainAura});
+    }
+}
+
+// The movement pass in the account: the flat bonus and the percentage that
+// apply, and the ones they replace.
+void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& slots, int flat,
+                    bool extra, int percent) {
+    const auto held = [&](std::int32_t sn) {
+        return std::find(slots.begin(), slots.end(), sn) != slots.end();
+    };
+    if (flat >= 0) {
+        const std::int32_t winner = kFlatMoveItems[flat][0];
+        for (int i = 0; i < flat; ++i) {
+            if (held(kFlatMoveItems[i][0]))
+                steps.note("MoveSpeedAdd", itemName(kFlatMoveItems[i][0]) + "的移动速度被" +
+                                               itemName(winner) + "取代");
+        }
+        steps.step(
+            {"MoveSpeedAdd",
+             "{}（物品{}）",
+             {static_cast<long double>(kFlatMoveItems[flat][1]), static_cast<long double>(winner)},
+             static_cast<long double>(kFlatMoveItems[flat][1]),
+             static_cast<long double>(kFlatMoveItems[flat][1])});
+    }
+    if (extra) {
+        const long double before = flat >= 0 ? kFlatMoveItems[flat][1] : 0;
+        steps.step({"MoveSpeedAdd",
+                    "{} + {}（物品87，另加）",
+                    {before, static_cast<long double>(kExtraMoveBonus)},
+                    before + kExtraMoveBonus,
+                    static_cast<long double>(t.MoveSpeedAdd)});
+    }
+    if (percent >= 0) {
+        const std::int32_t winner = kPercentMoveItems[percent][0];
+        for (int i = 0; i < percent; ++i) {
+            if (held(kPercentMoveItems[i][0]))
+                steps.note("MoveSpeedPercent", itemName(kPercentMoveItems[i][0]) +
+                                                   "的移动速度百分比被" + itemName(winner) +
+                                                   "取代");
+        }
+        steps.step(
+            {"MoveSpeedPercent",
+             "{}（物品{}）",
+             {static_cast<long double>(t.MoveSpeedPercent), static_cast<long double>(winner)},
+             static_cast<long double>(t.MoveSpeedPercent),
+             static_cast<long double>(t.MoveSpeedPercent)});
+    }
 }
 
 }  // namespace
@@ -118,7 +276,7 @@ void CItem::SumInventory() {
 }
 
 void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
-                  FailureSink& failures) {
+                  FailureSink& failures, StepRecorder* steps) {
     CItem& t = totals;
 
     // Pass 1: sums. A slot whose number has no row adds nothing: it must not
@@ -134,24 +292,26 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
             row = items.rowOf(sn);
             found = row >= 0;
             if (found) {
-                addInteger(t.StrengthAdd, items, row, Column::kStrengthAdd);
-                addInteger(t.AgilityAdd, items, row, Column::kAgilityAdd);
-                addInteger(t.IntelligenceAdd, items, row, Column::kIntelligenceAdd);
-                addInteger(t.AttackAddA, items, row, Column::kAttackAddA);
+                addInteger(t.StrengthAdd, items, row, Column::kStrengthAdd, sn, steps);
+                addInteger(t.AgilityAdd, items, row, Column::kAgilityAdd, sn, steps);
+                addInteger(t.IntelligenceAdd, items, row, Column::kIntelligenceAdd, sn, steps);
+                addInteger(t.AttackAddA, items, row, Column::kAttackAddA, sn, steps);
             }
         } catch (const DataError&) {
             failures.fail(Messages::kDatabaseModelError);
         }
         if (!found) continue;
         // Not protected: a failure here ends the whole recomputation.
-        addInteger(t.HPAdd, items, row, Column::kHPAdd);
-        addInteger(t.MPAdd, items, row, Column::kMPAdd);
-        addInteger(t.PriceTotal, items, row, Column::kPrice);
-        addInteger(t.AttackSpeedAdd, items, row, Column::kAttackSpeedAdd);
+        addInteger(t.HPAdd, items, row, Column::kHPAdd, sn, steps);
+        addInteger(t.MPAdd, items, row, Column::kMPAdd, sn, steps);
+        addInteger(t.PriceTotal, items, row, Column::kPrice, sn, steps);
+        addInteger(t.AttackSpeedAdd, items, row, Column::kAttackSpeedAdd, sn, steps);
         if (!regenCounted || sn != kRegenItem)
-            addSingle(t.HPRegainA, items, row, Column::kHPRegainA);
+            addSingle(t.HPRegainA, items, row, Column::kHPRegainA, sn, steps);
+        else if (steps)
+            steps->note("HPRegainA", "物品105已计一次，再一件不加生命回复");
         if (sn == kRegenItem) regenCounted = true;
-        addSingle(t.MPRegainA, items, row, Column::kMPRegainA);
+        addSingle(t.MPRegainA, items, row, Column::kMPRegainA, sn, steps);
     }
 
     // Pass 2: armour; the aura items never add their own armour.
@@ -161,10 +321,12 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
         if (sn != 0 && sn != kStackingAuraItem && sn != kDamageAuraItem && sn != kManaAuraItem) {
             try {
                 if (const int row = items.rowOf(sn); row >= 0)
-                    addSingle(t.ArmorAdd, items, row, Column::kArmorAdd);
+                    addSingle(t.ArmorAdd, items, row, Column::kArmorAdd, sn, steps);
             } catch (const DataError&) {
                 failures.fail(Messages::kDatabaseModelError);
             }
+        } else if (sn != 0 && steps) {
+            steps->note("ArmorAdd", "物品" + std::to_string(sn) + "是光环，不加其自身护甲");
         }
         if (sn == kStackingAuraItem) ++stackingCopies;
         if (sn == kDamageAuraItem) hasDamageAura = true;
@@ -182,13 +344,19 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
     } else if (hasManaAura) {
         aura = kManaAuraArmor;
     }
+    const float armorBeforeAura = t.ArmorAdd;
     t.ArmorAdd = static_cast<float>(static_cast<long double>(t.ArmorAdd) + aura);
+    const std::int32_t speedBeforePenalty = t.AttackSpeedAdd;
     if (hasStacking) {
         t.AttackSpeedAdd = IntegerRange::saturate(std::int64_t{t.AttackSpeedAdd} -
                                                   kStackingAuraSpeedPenalty * (stackingCopies - 1));
     }
     if (hasManaAura) t.MPRegainAura = kManaAuraManaRegain;
     if (hasDamageAura) t.MPRegainAura = kDamageAuraManaRegain;
+    if (steps) {
+        recordAuras(*steps, t, stackingCopies, hasDamageAura, hasManaAura, armorBeforeAura, aura,
+                    speedBeforePenalty);
+    }
 
     // Pass 3: movement, from the serial numbers alone. Of the flat bonuses
     // and of the percentages held, the one latest in its table applies.
@@ -204,4 +372,5 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
     if (flat >= 0) t.MoveSpeedAdd = kFlatMoveItems[flat][1];
     if (extra) t.MoveSpeedAdd += kExtraMoveBonus;
     if (percent >= 0) t.MoveSpeedPercent = kPercentMoveItems[percent][1];
+    if (steps) recordMovement(*steps, t, slots, flat, extra, percent);
 }

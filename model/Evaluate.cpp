@@ -2,6 +2,7 @@
 
 #include "data/DataError.h"
 #include "model/Calculation.h"
+#include "model/CalculationSteps.h"
 #include "model/FailureSink.h"
 #include "model/GameRules.h"
 #include "model/Messages.h"
@@ -34,20 +35,49 @@ CItem SumItems(const ItemRecords& items, const InventorySlots& slots, FailureSin
     return totals;
 }
 
-DerivedFigures DeriveFigures(const Statistics& s, double totalArmor) {
+DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorder* steps) {
     DerivedFigures d;
-    if (s.hasDamage)
+    if (s.hasDamage) {
         d.damagePerHit = (static_cast<Ext>(s.DamageMin) + s.DamageMax) / 2 + s.DamageBonus;
-    if (s.AttackInterval > 0 && std::isfinite(s.AttackInterval))
+        if (steps) {
+            steps->step({"damagePerHit",
+                         "({} + {}) / 2 + {}",
+                         {Ext(s.DamageMin), Ext(s.DamageMax), Ext(s.DamageBonus)},
+                         *d.damagePerHit,
+                         *d.damagePerHit});
+        }
+    }
+    if (s.AttackInterval > 0 && std::isfinite(s.AttackInterval)) {
         d.attacksPerSecond = 1 / static_cast<Ext>(s.AttackInterval);
-    if (d.damagePerHit && d.attacksPerSecond) d.dps = *d.damagePerHit * *d.attacksPerSecond;
+        if (steps) {
+            steps->step({"attacksPerSecond",
+                         "1 / {}",
+                         {Ext(s.AttackInterval)},
+                         *d.attacksPerSecond,
+                         *d.attacksPerSecond});
+        }
+    }
+    if (d.damagePerHit && d.attacksPerSecond) {
+        d.dps = *d.damagePerHit * *d.attacksPerSecond;
+        if (steps) {
+            steps->step({"dps", "{} × {}", {*d.damagePerHit, *d.attacksPerSecond}, *d.dps, *d.dps});
+        }
+    }
     const Ext armorFactor = 1 + GameRules::kDamageReductionPerArmor * totalArmor;
-    if (armorFactor > 0 && std::isfinite(armorFactor)) d.ehp = s.HP * armorFactor;
+    if (armorFactor > 0 && std::isfinite(armorFactor)) {
+        d.ehp = s.HP * armorFactor;
+        if (steps) {
+            steps->step(
+                {"ehp", "{} × (1 + 0.06 × {})", {Ext(s.HP), Ext(totalArmor)}, *d.ehp, *d.ehp});
+        }
+    } else if (steps) {
+        steps->note("ehp", "1 + 0.06 × 总护甲 ≤ 0，无定义");
+    }
     return d;
 }
 
 std::optional<Evaluation> Evaluate(const GameRecords& records, const Build& build,
-                                   FailureSink& failures) {
+                                   FailureSink& failures, StepRecorder* steps) {
     const HeroRecords::Entry* hero = records.heroes().find(build.heroSN);
     if (hero == nullptr || !hero->complete) {
         failures.fail(Messages::kDatabaseModelError);
@@ -56,14 +86,14 @@ std::optional<Evaluation> Evaluate(const GameRecords& records, const Build& buil
     Evaluation e;
     NoticingSink noticing(failures);
     try {
-        SumItemsInto(e.items, records.items(), build.slots, noticing);
+        SumItemsInto(e.items, records.items(), build.slots, noticing, steps);
     } catch (const DataError& error) {
         failures.fail(error.what());
         return std::nullopt;
     }
     if (noticing.failed()) return std::nullopt;
-    e.stats = CalculateStatistics(hero->base, build.level, build.extras, e.items);
-    e.TotalArmor = TotalArmorOf(hero->base, e.stats.Agility, build.extras, e.items);
-    e.derived = DeriveFigures(e.stats, e.TotalArmor);
+    e.stats = CalculateStatistics(hero->base, build.level, build.extras, e.items, steps);
+    e.TotalArmor = TotalArmorOf(hero->base, e.stats.Agility, build.extras, e.items, steps);
+    e.derived = DeriveFigures(e.stats, e.TotalArmor, steps);
     return e;
 }

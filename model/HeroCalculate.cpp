@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "model/Calculation.h"
+#include "model/CalculationSteps.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GameRules.h"
@@ -41,6 +43,63 @@ bool hasPrimaryAttribute(std::int32_t quality) {
     return quality == kStrengthHero || quality == kAgilityHero || quality == kIntelligenceHero;
 }
 
+// The attribute steps: the level's value (a double), its integer part, the
+// bonus of items and extras.
+void recordAttributes(StepRecorder& steps, const HeroBase& h, std::int32_t level,
+                      const Statistics& s, const Extras& extras, const CItem& items,
+                      std::array<Ext, 3> levelValues, std::array<I64, 3> bonuses) {
+    struct Attribute {
+        std::string_view levelField, field, bonusField;
+        std::int32_t initial;
+        double grow, stored;
+        std::int32_t value, itemBonus, extra, bonus;
+    };
+    const Attribute attributes[] = {
+        {"LevelStrength", "Strength", "BonusStrength", h.InitialStrength, h.StrengthGrow,
+         s.LevelStrength, s.Strength, items.StrengthAdd, extras[Build::kStrength], s.BonusStrength},
+        {"LevelAgility", "Agility", "BonusAgility", h.InitialAgility, h.AgilityGrow, s.LevelAgility,
+         s.Agility, items.AgilityAdd, extras[Build::kAgility], s.BonusAgility},
+        {"LevelIntelligence", "Intelligence", "BonusIntelligence", h.InitialIntelligence,
+         h.IntelligenceGrow, s.LevelIntelligence, s.Intelligence, items.IntelligenceAdd,
+         extras[Build::kIntelligence], s.BonusIntelligence},
+    };
+    for (std::size_t i = 0; i < std::size(attributes); ++i) {
+        const Attribute& a = attributes[i];
+        steps.step({a.levelField,
+                    "{} + ({} − 1) × {}",
+                    {Ext(a.initial), Ext(level), Ext(a.grow)},
+                    levelValues[i],
+                    Ext(a.stored),
+                    Rounding::ToDouble});
+        steps.step(
+            {a.field, "{}", {Ext(a.stored)}, Ext(a.stored), Ext(a.value), Rounding::Truncate});
+        steps.step({a.bonusField,
+                    "{} + {}",
+                    {Ext(a.itemBonus), Ext(a.extra)},
+                    Ext(bonuses[i]),
+                    Ext(a.bonus),
+                    Rounding::Saturate});
+    }
+}
+
+void recordPools(StepRecorder& steps, const HeroBase& h, const Statistics& s, const CItem& items,
+                 I64 hp, I64 mp) {
+    steps.step({"HP",
+                "({} + {} − {}) × {} + {} + {}",
+                {Ext(s.Strength), Ext(s.BonusStrength), Ext(h.InitialStrength), Ext(kHpPerStrength),
+                 Ext(h.InitialHP), Ext(items.HPAdd)},
+                Ext(hp),
+                Ext(s.HP),
+                Rounding::Saturate});
+    steps.step({"MP",
+                "({} + {} − {}) × {} + {} + {}",
+                {Ext(s.Intelligence), Ext(s.BonusIntelligence), Ext(h.InitialIntelligence),
+                 Ext(kMpPerIntelligence), Ext(h.InitialMP), Ext(items.MPAdd)},
+                Ext(mp),
+                Ext(s.MP),
+                Rounding::Saturate});
+}
+
 }  // namespace
 
 HeroBase HeroBaseOf(const CHero& h) {
@@ -67,16 +126,29 @@ Extras ExtrasOf(const CHero& h) {
             h.ExtraArmor,    h.ExtraDamagePercent, h.ExtraDamage};
 }
 
+void SetExtras(CHero& h, const Extras& extras) {
+    h.ExtraStrength = extras[Build::kStrength];
+    h.ExtraAgility = extras[Build::kAgility];
+    h.ExtraIntelligence = extras[Build::kIntelligence];
+    h.ExtraArmor = extras[Build::kArmor];
+    h.ExtraDamagePercent = extras[Build::kDamagePercent];
+    h.ExtraDamage = extras[Build::kDamage];
+}
+
 Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extras& extras,
-                               const CItem& items) {
+                               const CItem& items, StepRecorder* steps) {
     Statistics s;
     const std::int32_t extraStrength = extras[Build::kStrength];
     const std::int32_t extraAgility = extras[Build::kAgility];
     const std::int32_t extraIntelligence = extras[Build::kIntelligence];
 
-    s.LevelStrength = LevelAttribute(level, h.StrengthGrow, h.InitialStrength);
-    s.LevelAgility = LevelAttribute(level, h.AgilityGrow, h.InitialAgility);
-    s.LevelIntelligence = LevelAttribute(level, h.IntelligenceGrow, h.InitialIntelligence);
+    const Ext levelStrength = LevelAttributeExact(level, h.StrengthGrow, h.InitialStrength);
+    const Ext levelAgility = LevelAttributeExact(level, h.AgilityGrow, h.InitialAgility);
+    const Ext levelIntelligence =
+        LevelAttributeExact(level, h.IntelligenceGrow, h.InitialIntelligence);
+    s.LevelStrength = static_cast<double>(levelStrength);
+    s.LevelAgility = static_cast<double>(levelAgility);
+    s.LevelIntelligence = static_cast<double>(levelIntelligence);
 
     // The stored doubles are truncated: 10 × 2.3 + 20 is just below 43 in
     // extended precision but exactly 43 as a double.
@@ -84,31 +156,91 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
     s.Agility = truncated(s.LevelAgility);
     s.Intelligence = truncated(s.LevelIntelligence);
 
-    s.BonusStrength = saturate(I64{items.StrengthAdd} + extraStrength);
-    s.BonusAgility = saturate(I64{items.AgilityAdd} + extraAgility);
-    s.BonusIntelligence = saturate(I64{items.IntelligenceAdd} + extraIntelligence);
+    const I64 bonusStrength = I64{items.StrengthAdd} + extraStrength;
+    const I64 bonusAgility = I64{items.AgilityAdd} + extraAgility;
+    const I64 bonusIntelligence = I64{items.IntelligenceAdd} + extraIntelligence;
+    s.BonusStrength = saturate(bonusStrength);
+    s.BonusAgility = saturate(bonusAgility);
+    s.BonusIntelligence = saturate(bonusIntelligence);
 
-    s.HP = saturate((I64{s.Strength} + s.BonusStrength - h.InitialStrength) * kHpPerStrength +
-                    h.InitialHP + items.HPAdd);
-    s.MP = saturate((I64{s.Intelligence} + s.BonusIntelligence - h.InitialIntelligence) *
-                        kMpPerIntelligence +
-                    h.InitialMP + items.MPAdd);
+    const I64 hp = (I64{s.Strength} + s.BonusStrength - h.InitialStrength) * kHpPerStrength +
+                   h.InitialHP + items.HPAdd;
+    const I64 mp =
+        (I64{s.Intelligence} + s.BonusIntelligence - h.InitialIntelligence) * kMpPerIntelligence +
+        h.InitialMP + items.MPAdd;
+    s.HP = saturate(hp);
+    s.MP = saturate(mp);
 
-    s.BaseArmor = nearestEven(static_cast<Ext>(s.Agility) * kArmorPerAgility + h.InitialDef - 1);
-    s.BonusArmor = static_cast<float>(static_cast<Ext>(s.BonusAgility) * kArmorPerAgility +
-                                      items.ArmorAdd + extras[Build::kArmor]);
+    const Ext baseArmor = static_cast<Ext>(s.Agility) * kArmorPerAgility + h.InitialDef - 1;
+    const Ext bonusArmor = static_cast<Ext>(s.BonusAgility) * kArmorPerAgility + items.ArmorAdd +
+                           extras[Build::kArmor];
+    s.BaseArmor = nearestEven(baseArmor);
+    s.BonusArmor = static_cast<float>(bonusArmor);
+
+    if (steps) {
+        recordAttributes(*steps, h, level, s, extras, items,
+                         {levelStrength, levelAgility, levelIntelligence},
+                         {bonusStrength, bonusAgility, bonusIntelligence});
+        recordPools(*steps, h, s, items, hp, mp);
+        steps->step({"BaseArmor",
+                     "{} × {} + {} − 1",
+                     {Ext(s.Agility), kArmorPerAgility, Ext(h.InitialDef)},
+                     baseArmor,
+                     Ext(s.BaseArmor),
+                     Rounding::NearestEven});
+        steps->step({"BonusArmor",
+                     "{} × {} + {} + {}",
+                     {Ext(s.BonusAgility), kArmorPerAgility, Ext(items.ArmorAdd),
+                      Ext(extras[Build::kArmor])},
+                     bonusArmor,
+                     Ext(s.BonusArmor),
+                     Rounding::ToSingle});
+    }
 
     if (const std::optional<Primary> p = primaryAttribute(h.HeroQuality, s, h)) {
         s.hasDamage = true;
-        s.DamageMin = saturate(I64{h.InitialDamage1} + p->value - p->initial);
-        s.DamageMax = saturate(I64{h.InitialDamage2} + p->value - p->initial);
+        const I64 damageMin = I64{h.InitialDamage1} + p->value - p->initial;
+        const I64 damageMax = I64{h.InitialDamage2} + p->value - p->initial;
+        s.DamageMin = saturate(damageMin);
+        s.DamageMax = saturate(damageMax);
         // The primary bonus counts twice: in the base of the percentage and flat.
         const Ext base = static_cast<Ext>(I64{s.DamageMin} + s.DamageMax) * 0.5L + p->bonus;
         const Ext percent =
             items.DamagePercent * kPercent + extras[Build::kDamagePercent] * kPercent;
         const std::int32_t percentPart = nearestEven(base * percent);
-        s.DamageBonus =
-            saturate(I64{percentPart} + items.AttackAddA + p->bonus + extras[Build::kDamage]);
+        const I64 damageBonus =
+            I64{percentPart} + items.AttackAddA + p->bonus + extras[Build::kDamage];
+        s.DamageBonus = saturate(damageBonus);
+        if (steps) {
+            steps->step({"DamageMin",
+                         "{} + {} − {}",
+                         {Ext(h.InitialDamage1), Ext(p->value), Ext(p->initial)},
+                         Ext(damageMin),
+                         Ext(s.DamageMin),
+                         Rounding::Saturate});
+            steps->step({"DamageMax",
+                         "{} + {} − {}",
+                         {Ext(h.InitialDamage2), Ext(p->value), Ext(p->initial)},
+                         Ext(damageMax),
+                         Ext(s.DamageMax),
+                         Rounding::Saturate});
+            steps->step({"DamageBonus",
+                         "(({} + {}) × 0.5 + {}) × ({}% + {}%)",
+                         {Ext(s.DamageMin), Ext(s.DamageMax), Ext(p->bonus),
+                          Ext(items.DamagePercent), Ext(extras[Build::kDamagePercent])},
+                         base * percent,
+                         Ext(percentPart),
+                         Rounding::NearestEven});
+            steps->step({"DamageBonus",
+                         "{} + {} + {} + {}",
+                         {Ext(percentPart), Ext(items.AttackAddA), Ext(p->bonus),
+                          Ext(extras[Build::kDamage])},
+                         Ext(damageBonus),
+                         Ext(s.DamageBonus),
+                         Rounding::Saturate});
+        }
+    } else if (steps) {
+        steps->note("damagePerHit", "英雄没有主属性，攻击无定义");
     }
 
     // Agility speeds up every hero's attack, whatever the primary attribute.
@@ -116,24 +248,70 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
         I64{s.Agility} + kBaseAttackSpeed + s.BonusAgility + items.AttackSpeedAdd;
     s.AttackSpeed = static_cast<std::int32_t>(
         std::max<I64>(std::min<I64>(attackSpeed, kMaxAttackSpeed), kMinAttackSpeed));
-    s.AttackInterval =
-        static_cast<float>(h.BaseAttackTime / (static_cast<Ext>(s.AttackSpeed) / 100));
+    const Ext attackInterval = h.BaseAttackTime / (static_cast<Ext>(s.AttackSpeed) / 100);
+    s.AttackInterval = static_cast<float>(attackInterval);
 
-    s.HpRegain = static_cast<float>(static_cast<Ext>(I64{s.Strength} + s.BonusStrength) *
-                                        kHpRegainPerStrength +
-                                    h.BasicHpRegain + items.HPRegainA);
+    const Ext hpRegain =
+        static_cast<Ext>(I64{s.Strength} + s.BonusStrength) * kHpRegainPerStrength +
+        h.BasicHpRegain + items.HPRegainA;
+    s.HpRegain = static_cast<float>(hpRegain);
     // The percentage of the items raises only the part that comes from
     // intelligence; the aura adds flat.
-    s.MpRegain = static_cast<float>(
-        (static_cast<Ext>(items.MPRegainA) / 100 + 1) *
-            static_cast<Ext>(I64{s.Intelligence} + s.BonusIntelligence) * kMpRegainPerIntelligence +
-        h.BasicMpRegain + items.MPRegainAura);
+    const Ext mpRegain = (static_cast<Ext>(items.MPRegainA) / 100 + 1) *
+                             static_cast<Ext>(I64{s.Intelligence} + s.BonusIntelligence) *
+                             kMpRegainPerIntelligence +
+                         h.BasicMpRegain + items.MPRegainAura;
+    s.MpRegain = static_cast<float>(mpRegain);
 
     // MoveSpeed stays the database value; only the total is capped.
-    const std::int32_t moveSpeed =
-        nearestEven((static_cast<Ext>(items.MoveSpeedPercent) / 100 + 1) *
-                    static_cast<Ext>(I64{items.MoveSpeedAdd} + h.MoveSpeed));
+    const Ext moveExact = (static_cast<Ext>(items.MoveSpeedPercent) / 100 + 1) *
+                          static_cast<Ext>(I64{items.MoveSpeedAdd} + h.MoveSpeed);
+    const std::int32_t moveSpeed = nearestEven(moveExact);
     s.TotalMoveSpeed = std::max(std::min(moveSpeed, kMaxMoveSpeed), kMinMoveSpeed);
+
+    if (steps) {
+        steps->step({"AttackSpeed",
+                     "{} + {} + {} + {}",
+                     {Ext(s.Agility), Ext(kBaseAttackSpeed), Ext(s.BonusAgility),
+                      Ext(items.AttackSpeedAdd)},
+                     Ext(attackSpeed),
+                     Ext(s.AttackSpeed),
+                     Rounding::Clamp});
+        steps->step({"AttackInterval",
+                     "{} / ({} / 100)",
+                     {Ext(h.BaseAttackTime), Ext(s.AttackSpeed)},
+                     attackInterval,
+                     Ext(s.AttackInterval),
+                     Rounding::ToSingle});
+        steps->step({"HpRegain",
+                     "({} + {}) × {} + {} + {}",
+                     {Ext(s.Strength), Ext(s.BonusStrength), kHpRegainPerStrength,
+                      Ext(h.BasicHpRegain), Ext(items.HPRegainA)},
+                     hpRegain,
+                     Ext(s.HpRegain),
+                     Rounding::ToSingle});
+        steps->step({"MpRegain",
+                     "({}% + 1) × ({} + {}) × {} + {} + {}",
+                     {Ext(items.MPRegainA), Ext(s.Intelligence), Ext(s.BonusIntelligence),
+                      kMpRegainPerIntelligence, Ext(h.BasicMpRegain), Ext(items.MPRegainAura)},
+                     mpRegain,
+                     Ext(s.MpRegain),
+                     Rounding::ToSingle});
+        steps->step({"TotalMoveSpeed",
+                     "({}% + 1) × ({} + {})",
+                     {Ext(items.MoveSpeedPercent), Ext(items.MoveSpeedAdd), Ext(h.MoveSpeed)},
+                     moveExact,
+                     Ext(moveSpeed),
+                     Rounding::NearestEven});
+        if (moveSpeed != s.TotalMoveSpeed) {
+            steps->step({"TotalMoveSpeed",
+                         "{}",
+                         {Ext(moveSpeed)},
+                         Ext(moveSpeed),
+                         Ext(s.TotalMoveSpeed),
+                         Rounding::Clamp});
+        }
+    }
     return s;
 }
 
@@ -163,38 +341,54 @@ Statistics StatisticsOf(const CHero& h) {
 }
 
 double TotalArmorOf(const HeroBase& hero, std::int32_t agility, const Extras& extras,
-                    const CItem& items) {
+                    const CItem& items, StepRecorder* steps) {
     // The agility terms are summed as integers first, the rest left to right
     // in extended precision.
     const std::int32_t totalAgility =
         saturate(I64{items.AgilityAdd} + agility + extras[Build::kAgility]);
-    return static_cast<double>(static_cast<Ext>(totalAgility) * kArmorPerAgility + hero.InitialDef +
-                               extras[Build::kArmor] + items.ArmorAdd - 1);
+    const Ext exact = static_cast<Ext>(totalAgility) * kArmorPerAgility + hero.InitialDef +
+                      extras[Build::kArmor] + items.ArmorAdd - 1;
+    const double total = static_cast<double>(exact);
+    if (steps) {
+        steps->step(
+            {"TotalArmor",
+             "({} + {} + {}) × {} + {} + {} + {} − 1",
+             {Ext(items.AgilityAdd), Ext(agility), Ext(extras[Build::kAgility]), kArmorPerAgility,
+              Ext(hero.InitialDef), Ext(extras[Build::kArmor]), Ext(items.ArmorAdd)},
+             exact,
+             Ext(total),
+             Rounding::ToDouble});
+    }
+    return total;
+}
+
+void ApplyStatistics(CHero& hero, const Statistics& s) {
+    hero.LevelStrength = s.LevelStrength;
+    hero.LevelAgility = s.LevelAgility;
+    hero.LevelIntelligence = s.LevelIntelligence;
+    hero.Strength = s.Strength;
+    hero.Agility = s.Agility;
+    hero.Intelligence = s.Intelligence;
+    hero.BonusStrength = s.BonusStrength;
+    hero.BonusAgility = s.BonusAgility;
+    hero.BonusIntelligence = s.BonusIntelligence;
+    hero.HP = s.HP;
+    hero.MP = s.MP;
+    hero.BaseArmor = s.BaseArmor;
+    hero.BonusArmor = s.BonusArmor;
+    if (s.hasDamage) {  // otherwise the damage fields keep what they held
+        hero.DamageMin = s.DamageMin;
+        hero.DamageMax = s.DamageMax;
+        hero.DamageBonus = s.DamageBonus;
+    }
+    hero.AttackSpeed = s.AttackSpeed;
+    hero.AttackInterval = s.AttackInterval;
+    hero.HpRegain = s.HpRegain;
+    hero.MpRegain = s.MpRegain;
+    hero.TotalMoveSpeed = s.TotalMoveSpeed;
 }
 
 void CHero::Calculate() {
-    const Statistics s = CalculateStatistics(HeroBaseOf(*this), Level, ExtrasOf(*this), ItemTotals);
-    LevelStrength = s.LevelStrength;
-    LevelAgility = s.LevelAgility;
-    LevelIntelligence = s.LevelIntelligence;
-    Strength = s.Strength;
-    Agility = s.Agility;
-    Intelligence = s.Intelligence;
-    BonusStrength = s.BonusStrength;
-    BonusAgility = s.BonusAgility;
-    BonusIntelligence = s.BonusIntelligence;
-    HP = s.HP;
-    MP = s.MP;
-    BaseArmor = s.BaseArmor;
-    BonusArmor = s.BonusArmor;
-    if (s.hasDamage) {  // otherwise the damage fields keep what they held
-        DamageMin = s.DamageMin;
-        DamageMax = s.DamageMax;
-        DamageBonus = s.DamageBonus;
-    }
-    AttackSpeed = s.AttackSpeed;
-    AttackInterval = s.AttackInterval;
-    HpRegain = s.HpRegain;
-    MpRegain = s.MpRegain;
-    TotalMoveSpeed = s.TotalMoveSpeed;
+    ApplyStatistics(*this,
+                    CalculateStatistics(HeroBaseOf(*this), Level, ExtrasOf(*this), ItemTotals));
 }

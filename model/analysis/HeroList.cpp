@@ -1,10 +1,20 @@
 #include "model/analysis/HeroList.h"
 
+#include "model/CommonHero.h"
 #include "model/FailureSink.h"
 #include "model/GameLimits.h"
 #include "model/OpenedRecords.h"
 
 using namespace GameLimits;
+
+CHero HeroShowing(const CHero& loaded, const Build& build, const Evaluation& evaluation) {
+    CHero hero = loaded;
+    hero.Level = build.level;
+    SetExtras(hero, build.extras);
+    ApplyStatistics(hero, evaluation.stats);
+    hero.TotalArmor = evaluation.TotalArmor;
+    return hero;
+}
 
 std::vector<ListedHero> EvaluateAllHeroes(const GameRecords& records, const Build& build) {
     std::vector<ListedHero> list;

@@ -20,3 +20,8 @@ struct ListedHero {
 // offered, are left out, as the tavern's grid leaves them empty. The build's
 // own hero does not matter. The records must outlive the result.
 std::vector<ListedHero> EvaluateAllHeroes(const GameRecords& records, const Build& build);
+
+// The hero as the main window would hold it showing this build: the loaded
+// database values, the build's level and extras, the evaluation's
+// statistics and total armour.
+CHero HeroShowing(const CHero& loaded, const Build& build, const Evaluation& evaluation);

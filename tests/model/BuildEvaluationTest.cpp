@@ -1,13 +1,17 @@
 // The calculation's two roads agree: the main window's recomputation
 // (LoadHero, RefreshStats over the globals) and Evaluate over the records
-// copied once from the opened tables.
+// copied once from the opened tables; and its own account of the steps
+// ends where it does.
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "data/DataError.h"
 #include "model/BuildChanges.h"
@@ -15,6 +19,9 @@
 #include "model/FailureSink.h"
 #include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
+#include "model/RecordFields.h"
+#include "model/analysis/Breakdown.h"
+#include "model/analysis/HeroList.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/model/RecordCompare.h"
 
@@ -319,3 +326,74 @@ TEST(DerivedFigures, DefinedWhereTheFormulasAre) {
 }
 
 }  // namespace
+
+// The breakdown's account of a field ends with the field's value, for every
+// statistic, every item total that is not zero and every defined figure;
+// recording it changes no result.
+TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
+    const GameRecords records = OpenedGameRecords();
+    std::mt19937 random(11);
+    for (int n = 0; n < 300; ++n) {
+        const Build build = RandomBuild(random);
+        SCOPED_TRACE(build.toString());
+        RecordingFailureSink failures;
+        const std::optional<Evaluation> plain = Evaluate(records, build, failures);
+        BreakdownRecorder steps;
+        const std::optional<Evaluation> recorded = Evaluate(records, build, failures, &steps);
+        ASSERT_TRUE(plain && recorded);
+        ExpectSameItems(recorded->items, plain->items);
+        ExpectSameStatistics(recorded->stats, plain->stats);
+        EXPECT_EQ(recorded->TotalArmor, plain->TotalArmor);
+        ExpectSameDerived(recorded->derived, plain->derived);
+
+        std::map<std::string, long double> last;
+        for (const FieldBreakdown& field : steps.fields()) {
+            ASSERT_FALSE(field.lines.empty()) << field.field;
+            last[field.field] = field.lines.back().value;
+        }
+        const CHero hero = HeroShowing(records.heroes().find(build.heroSN)->hero, build, *plain);
+        for (const HeroField& field : kHeroFields) {
+            if (!field.column.empty() || field.name.starts_with("Extra") || field.name == "Level" ||
+                field.name == "HeroSN")
+                continue;  // the database's values and the user's, not computed
+            const bool damage = field.name.starts_with("Damage");
+            const auto found = last.find(std::string(field.name));
+            if (damage && !plain->stats.hasDamage) {
+                EXPECT_EQ(found, last.end()) << field.name;
+                continue;
+            }
+            ASSERT_NE(found, last.end()) << field.name;
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(hero.*member)>;
+                    if constexpr (std::is_arithmetic_v<T>) {
+                        EXPECT_EQ(static_cast<T>(found->second), hero.*member) << field.name;
+                    }
+                },
+                field.member);
+        }
+        for (const ItemField& field : kItemFields) {
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(plain->items.*member)>;
+                    const auto found = last.find(std::string(field.name));
+                    if (plain->items.*member == T{}) return;  // nothing added, nothing to tell
+                    ASSERT_NE(found, last.end()) << field.name;
+                    EXPECT_EQ(static_cast<T>(found->second), plain->items.*member) << field.name;
+                },
+                field.member);
+        }
+        const std::pair<const char*, std::optional<long double>> derived[] = {
+            {"damagePerHit", plain->derived.damagePerHit},
+            {"attacksPerSecond", plain->derived.attacksPerSecond},
+            {"dps", plain->derived.dps},
+            {"ehp", plain->derived.ehp},
+        };
+        for (const auto& [name, value] : derived) {
+            if (!value) continue;
+            ASSERT_TRUE(last.contains(name)) << name;
+            EXPECT_EQ(last[name], *value) << name;
+        }
+        if (HasFailure()) break;
+    }
+}

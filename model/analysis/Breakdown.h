@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Build.h"
+#include "model/CalculationSteps.h"
+
+class GameRecords;
+
+// A figure as the calculation formed it: one line per step in the order the
+// calculation took them ("力量 = 23 + (25 − 1) × 2.7 = 87.8 → 87，取整"),
+// the item rules' notes among them. The last step's value is the field's.
+struct FieldBreakdown {
+    std::string field;  // the record's field name (HP, ArmorAdd, …)
+    std::string label;  // its Chinese name
+    struct Line {
+        std::string text;
+        long double value = 0;  // the field after this line; the last one for a note
+    };
+    std::vector<Line> lines;
+};
+
+// Collects the steps of one calculation, the fields in the order they were
+// first stored.
+class BreakdownRecorder : public StepRecorder {
+public:
+    void step(const CalculationStep& step) override;
+    void note(std::string_view field, std::string_view text) override;
+    const std::vector<FieldBreakdown>& fields() const { return m_fields; }
+
+private:
+    FieldBreakdown& fieldNamed(std::string_view field);
+    std::vector<FieldBreakdown> m_fields;
+};
+
+// The breakdown of a build: the item totals, the statistics, the total
+// armour and the derived figures. Empty when the build does not evaluate;
+// the failures are not shown (the main window reports them itself).
+std::vector<FieldBreakdown> BreakDown(const GameRecords& records, const Build& build);
+
+// The Chinese name of a field in the breakdown; the field's own name when it
+// has none.
+std::string FieldLabel(std::string_view field);
