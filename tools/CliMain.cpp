@@ -18,6 +18,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"hero", RunHero, "print a hero's database values"},
     {"stats", RunStats, "compute a hero's statistics with items and extras"},
+    {"heroes", RunHeroes, "every offered hero side by side with the same items and extras"},
 };
 
 // The commands that draw run in vexlo-cli-draw (DrawingCommands.h), so that

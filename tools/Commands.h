@@ -11,3 +11,4 @@ using Arguments = std::vector<std::string>;
 
 int RunHero(const Arguments& args);
 int RunStats(const Arguments& args);
+int RunHeroes(const Arguments& args);

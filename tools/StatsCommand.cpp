@@ -3,10 +3,16 @@
 #include <cstdio>
 
 #include "data/DataError.h"
+#include "model/BuildChanges.h"
+#include "model/Calculation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GameLimits.h"
+#include "model/OpenedRecords.h"
 #include "model/PlatformService.h"
+#include "model/analysis/Breakdown.h"
+#include "tools/BreakdownOutput.h"
+#include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
@@ -14,8 +20,6 @@
 
 namespace {
 
-using GameLimits::kExtraCount;
-using GameLimits::kMaxLevel;
 using GameLimits::kMinLevel;
 
 // The live figures of a level table, by field name.
@@ -47,25 +51,18 @@ enum class Output { Listing, Json, Csv };
 struct Request {
     std::int32_t heroSN = 0;
     std::int32_t firstLevel = kMinLevel, lastLevel = kMinLevel;
-    std::array<std::int32_t, kInventorySlots> items{};
-    std::array<std::int32_t, kExtraCount> extras{};
+    InventorySlots items{};
+    Extras extras{};
     std::string dataDirectory;
     Output output = Output::Listing;
+    bool breakdown = false;
 };
-
-std::int32_t parseLevel(std::string_view text) {
-    const std::int32_t level = ParseInt32(text, "--level");
-    if (level < kMinLevel || level > kMaxLevel)
-        throw UsageError("--level must lie between " + std::to_string(kMinLevel) + " and " +
-                         std::to_string(kMaxLevel));
-    return level;
-}
 
 // Nullopt when --help or --version has been answered.
 std::optional<Request> parse(const Arguments& args) {
     CommandLine line("vexlo-cli stats",
                      "--hero SN [--level L|A-B] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG] "
-                     "[--data DIR] [--json|--csv]",
+                     "[--data DIR] [--json|--csv] [--breakdown]",
                      "Computes a hero's statistics with items and extras; a level range prints "
                      "the growth level by level.");
     line.addOption("hero", "SN", "the hero's serial number");
@@ -76,6 +73,9 @@ std::optional<Request> parse(const Arguments& args) {
     line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
     line.addFlag("json", "print JSON");
     line.addFlag("csv", "print the main figures as CSV");
+    line.addFlag("breakdown",
+                 "print every figure as the calculation forms it, step by step (one level; "
+                 "with --json, the steps of each field)");
     if (!line.parse(args)) return std::nullopt;
     Request request;
     const std::optional<std::string> hero = line.value("hero");
@@ -85,35 +85,26 @@ std::optional<Request> parse(const Arguments& args) {
     request.dataDirectory = line.value("data").value_or(DefaultDataDirectory());
     const bool json = line.isSet("json");
     const bool csv = line.isSet("csv");
+    request.breakdown = line.isSet("breakdown");
     if (!line.positional().empty() || !hero) throw line.usageError();
     if (json && csv) throw UsageError("--json and --csv exclude each other");
+    if (request.breakdown && csv) throw UsageError("--breakdown and --csv exclude each other");
     request.output = json ? Output::Json : csv ? Output::Csv : Output::Listing;
     request.heroSN = ParseInt32(*hero, "--hero");
 
     if (level) {
         const std::size_t dash = level->find('-', 1);
-        request.firstLevel = parseLevel(std::string_view(*level).substr(0, dash));
+        request.firstLevel = ParseLevel(std::string_view(*level).substr(0, dash));
         request.lastLevel = dash == std::string::npos
                                 ? request.firstLevel
-                                : parseLevel(std::string_view(*level).substr(dash + 1));
+                                : ParseLevel(std::string_view(*level).substr(dash + 1));
         if (request.lastLevel < request.firstLevel)
             throw UsageError("--level range runs backwards");
     }
-    if (items) {
-        const std::vector<std::int32_t> numbers = ParseInt32List(*items, "--items");
-        if (numbers.size() > kInventorySlots) throw UsageError("--items takes at most six items");
-        if (std::any_of(numbers.begin(), numbers.end(), [](std::int32_t n) { return n < 0; })) {
-            throw UsageError("--items are serial numbers, 0 for an empty slot");
-        }
-        std::copy(numbers.begin(), numbers.end(), request.items.begin());
-    }
-    if (extras) {
-        const std::vector<std::int32_t> numbers = ParseInt32List(*extras, "--extra");
-        if (numbers.size() != kExtraCount) {
-            throw UsageError("--extra takes six numbers: STR,AGI,INT,ARMOR,DMGPCT,DMG");
-        }
-        std::copy(numbers.begin(), numbers.end(), request.extras.begin());
-    }
+    if (request.breakdown && request.lastLevel != request.firstLevel)
+        throw UsageError("--breakdown takes one level");
+    if (items) request.items = ParseItems(*items);
+    if (extras) request.extras = ParseExtras(*extras);
     return request;
 }
 
@@ -130,9 +121,40 @@ void refresh(std::int32_t level) {
     if (DefaultTerminateRequested()) throw DataError("the items do not sum");
 }
 
-void writeRecord(JsonWriter& json) {
+// The figures beyond the statistics area, null where undefined.
+void writeDerived(JsonWriter& json) {
+    const DerivedFigures derived = DeriveFigures(StatisticsOf(CurrentHero), CurrentHero.TotalArmor);
+    const std::pair<const char*, std::optional<long double>> figures[] = {
+        {"damagePerHit", derived.damagePerHit},
+        {"attacksPerSecond", derived.attacksPerSecond},
+        {"dps", derived.dps},
+        {"ehp", derived.ehp},
+    };
+    json.key("derived");
+    json.beginObject();
+    for (const auto& [name, value] : figures) {
+        json.key(name);
+        if (value)
+            json.real(static_cast<double>(*value), 17);
+        else
+            json.null();
+    }
+    json.endObject();
+}
+
+// The steps of the build on screen, from the calculation itself.
+std::vector<FieldBreakdown> breakdown() {
+    return BreakDown(OpenedGameRecords(), CurrentBuild());
+}
+
+void writeRecord(JsonWriter& json, bool withBreakdown) {
     json.beginObject();
     WriteHeroAndItems(json, CurrentHero, "hero", ItemTotals, "items");
+    writeDerived(json);
+    if (withBreakdown) {
+        json.key("breakdown");
+        WriteBreakdown(json, breakdown());
+    }
     json.endObject();
 }
 
@@ -191,12 +213,7 @@ int printStats(const Arguments& args) {
     CliData gameData(request.dataDirectory);
     gameData.loadHero(request.heroSN);
     Inventory = request.items;
-    CurrentHero.ExtraStrength = request.extras[0];
-    CurrentHero.ExtraAgility = request.extras[1];
-    CurrentHero.ExtraIntelligence = request.extras[2];
-    CurrentHero.ExtraArmor = request.extras[3];
-    CurrentHero.ExtraDamagePercent = request.extras[4];
-    CurrentHero.ExtraDamage = request.extras[5];
+    SetExtras(CurrentHero, request.extras);
 
     const bool range = request.lastLevel != request.firstLevel;
     JsonWriter json;
@@ -206,11 +223,11 @@ int printStats(const Arguments& args) {
     for (std::int32_t level = request.firstLevel; level <= request.lastLevel; ++level) {
         refresh(level);
         if (request.output == Output::Json) {
-            writeRecord(json);
+            writeRecord(json, request.breakdown);
         } else if (range || request.output == Output::Csv) {
             rows.push_back(mainFigures());
         } else {
-            out = listing();
+            out = request.breakdown ? BreakdownText(breakdown()) : listing();
         }
     }
     if (range && request.output == Output::Json) json.endArray();
