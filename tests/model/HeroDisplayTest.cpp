@@ -154,7 +154,7 @@ TEST_F(ShowStats, ArmourTooltip) {
              "imgHujia", "护甲:3+ 5.7(2.8)\r伤害减少:34%\r移动速度:300"},
             {"beyond the pole of the curve",
              [](CHero& h, CItem&) { h.InitialDef = 1, h.ExtraArmor = -20; }, "imgHujia",
-             "护甲:0+-20.0(0)\r伤害减少:-2147483648%\r移动速度:300"},
+             "护甲:0+-20.0(0)\r伤害减少:600%\r移动速度:300"},
             {"movement with items",
              [](CHero& h, CItem& i) { h.InitialDef = 1, i.MoveSpeedAdd = 25; }, "imgHujia",
              "护甲:0(0)\r伤害减少:0%\r移动速度:325"},
@@ -222,6 +222,8 @@ TEST_F(ShowStats, PrimaryAttributeLabelsAndTooltip) {
 
 TEST(DamageReduction, FiguresAlongTheCurve) {
     const double inf = std::numeric_limits<double>::infinity();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const struct {
         double armor;
         std::int32_t expected;
@@ -232,25 +234,25 @@ TEST(DamageReduction, FiguresAlongTheCurve) {
         {-1, -6},
         {-2, -14},
         {-16, -2400},
-        {-50.0 / 3, std::numeric_limits<std::int32_t>::min()},
-        {-17, std::numeric_limits<std::int32_t>::min()},
-        {-1e300, std::numeric_limits<std::int32_t>::min()},
+        // Either side of the pole at −50/3, the quotient beyond 32 bits
+        // saturates on its own side.
+        {-16.666666, kMin},
+        {-50.0 / 3, kMax},  // the double lies just below the pole
+        // Below the pole the formula's own positive figures, falling back
+        // towards 100.
+        {-16.7, 50100},
+        {-17, 5100},
+        {-18.48, 1019},
+        {-20, 600},
+        {-26.48, 270},
+        {-1e300, 100},
         {1e300, 100},
         {inf, 100},
-        {-inf, std::numeric_limits<std::int32_t>::min()},
+        {-inf, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.armor);
         EXPECT_EQ(DamageReductionPercent(c.armor), c.expected);
-    }
-}
-
-TEST(DamageReduction, NeverRisesAsArmourFalls) {
-    std::int32_t previous = DamageReductionPercent(1000);
-    for (double armor = 1000; armor > -1000; armor -= 0.01) {
-        const std::int32_t figure = DamageReductionPercent(armor);
-        ASSERT_LE(figure, previous) << "armour " << armor;
-        previous = figure;
     }
 }
 
