@@ -1,7 +1,6 @@
 #include "model/HeroExport.h"
 
-#include <QLocale>
-
+#include "model/ExportTimestamp.h"
 #include "model/TextLines.h"
 
 namespace {
@@ -43,13 +42,6 @@ constexpr DetailRow kDetailRows[] = {
 };
 
 }  // namespace
-
-std::string ExportTimestamp(const QDateTime& now) {
-    const QLocale locale = QLocale::system();
-    QString text = locale.toString(now.date(), QLocale::ShortFormat);
-    if (now.time() != QTime(0, 0)) text += u' ' + locale.toString(now.time(), QLocale::LongFormat);
-    return text.toStdString();
-}
 
 std::vector<std::string> HeroExportLines(const CHero& hero, const ControlSurface& window,
                                          const QDateTime& now) {

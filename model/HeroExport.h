@@ -16,7 +16,3 @@
 std::vector<std::string> HeroExportLines(const CHero& hero, const ControlSurface& window,
                                          const QDateTime& now);
 
-// The date of `now` in the system locale's short date format, followed by a
-// blank and the time in its long time format unless the time is exactly
-// midnight.
-std::string ExportTimestamp(const QDateTime& now);

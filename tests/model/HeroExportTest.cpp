@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QLocale>
 #include <fstream>
 #include <iterator>
 
 #include "data/Gbk.h"
+#include "model/ExportTimestamp.h"
 #include "model/ExportWriter.h"
 #include "model/HeroExport.h"
 #include "tests/model/RecordingSurface.h"
@@ -14,14 +14,6 @@
 namespace {
 
 const QDateTime kAfternoon(QDate(2024, 3, 9), QTime(14, 5, 7));
-
-std::string shortDate(QDate date) {
-    return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
-}
-
-std::string longTime(QTime time) {
-    return QLocale::system().toString(time, QLocale::LongFormat).toStdString();
-}
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -77,7 +69,7 @@ TEST_F(HeroExport, FileHoldsTheLinesInGbkWithCrLfAfterEveryLine) {
     const std::string expectedText =
         "----------K.V.R.Z----------\r\n"
         "VEXLO版本:Vexlo 6.68c\r\n" +
-        shortDate(kAfternoon.date()) + " " + longTime(kAfternoon.time()) + "\r\n" +
+        ExportTimestamp(kAfternoon) + "\r\n" +
         "---------------------------\r\n"
         "霜语者\t\tFrost\tSpeaker\r\n"
         "北境巫师\t\tNorthern Wizard\r\n"
@@ -121,26 +113,6 @@ TEST_F(HeroExport, FortyTwoLinesWhenNoValueBreaks) {
 TEST_F(HeroExport, VersionLineCarriesLabel2AsShown) {
     window.captions["Label2"] = "Vexlo 7.01b";
     EXPECT_EQ(HeroExportLines(hero, window, kAfternoon)[1], "VEXLO版本:Vexlo 7.01b");
-}
-
-TEST(ExportTimestamp, TimeFollowsTheDateUnlessExactlyMidnight) {
-    const QDate day(2023, 12, 31);
-    const struct {
-        const char* what;
-        QTime time;
-        bool withTime;
-    } cases[] = {
-        {"midnight: the date alone", QTime(0, 0), false},
-        {"a second past midnight", QTime(0, 0, 1), true},
-        {"a millisecond past midnight", QTime(0, 0, 0, 1), true},
-        {"last second of the day", QTime(23, 59, 59), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string expected =
-            shortDate(day) + (c.withTime ? " " + longTime(c.time) : std::string());
-        EXPECT_EQ(ExportTimestamp(QDateTime(day, c.time)), expected);
-    }
 }
 
 }  // namespace

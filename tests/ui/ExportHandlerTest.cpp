@@ -10,7 +10,7 @@
 
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
-#include "model/HeroExport.h"
+#include "model/ExportTimestamp.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/platform/ControlOps.h"
 
