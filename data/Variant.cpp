@@ -7,6 +7,7 @@
 
 #include "data/ColumnName.h"
 #include "data/DataError.h"
+#include "data/NumberFormat.h"
 #include "data/ValueForMessage.h"
 
 namespace {
@@ -139,12 +140,8 @@ std::string Variant::toText() const {
             return std::to_string(std::get<std::int64_t>(m_value));
         case Kind::Boolean:
             return std::get<bool>(m_value) ? "True" : "False";
-        case Kind::Real: {
-            char buffer[32];
-            auto [end, error] =
-                std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(m_value));
-            return std::string(buffer, error == std::errc() ? end : buffer);
-        }
+        case Kind::Real:
+            return NumberFormat::general(std::get<double>(m_value));
         case Kind::Text:
             return std::get<std::string>(m_value);
         case Kind::Null:

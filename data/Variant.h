@@ -14,8 +14,9 @@
 // - A truth value counts as the integer 1 (true) or 0, the same as the
 //   database stores it, so a value reads alike before and after a round trip
 //   through the file; its text is "True" or "False".
-// - A real becomes the shortest text that reads back as the same double
-//   ("2.5", "0.1", "1e+20"); an integer its plain decimal text.
+// - A real becomes its text in the general format, at most 15 significant
+//   digits ("2.5", "0.333333333333333", "1E20", "1E-5"); an integer its plain
+//   decimal text.
 // - Integer + integer that would overflow 64 bits becomes a real sum.
 class Variant {
 public:

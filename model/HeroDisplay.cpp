@@ -1,5 +1,6 @@
 #include <array>
 
+#include "data/NumberFormat.h"
 #include "model/BuildChanges.h"
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
@@ -7,7 +8,6 @@
 #include "model/ControlSurface.h"
 #include "model/GameRules.h"
 #include "model/IntegerRange.h"
-#include "model/NumberFormat.h"
 #include "model/StatsText.h"
 
 using NumberFormat::decimal;

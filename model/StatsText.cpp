@@ -1,7 +1,7 @@
 #include "model/StatsText.h"
 
 #include "model/DamageReduction.h"
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 
 using NumberFormat::decimal;
 using NumberFormat::fixed;

@@ -4,7 +4,7 @@
 
 #include "model/Calculation.h"
 #include "model/FailureSink.h"
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 
 namespace {
 

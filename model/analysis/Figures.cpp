@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/DamageReduction.h"
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "model/StatsText.h"
 
 namespace {

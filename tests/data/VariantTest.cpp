@@ -57,9 +57,21 @@ TEST(VariantTest, ConvertsToRealTextAndTruth) {
     EXPECT_EQ(B(true).toReal(), 1.0);
 
     const std::pair<Variant, const char*> texts[] = {
-        {I(-42), "-42"}, {R(2.5), "2.5"},    {R(0.1), "0.1"},
-        {R(3.0), "3"},   {R(1e20), "1e+20"}, {T("汉字"), "汉字"},
-        {T(""), ""},     {B(true), "True"},  {B(false), "False"},
+        {I(-42), "-42"},
+        {R(2.5), "2.5"},
+        {R(0.1), "0.1"},
+        {R(3.0), "3"},
+        // A real in the general format: 15 significant digits, E without a
+        // plus sign or padding.
+        {R(1.0 / 3), "0.333333333333333"},
+        {R(-2.0 / 3), "-0.666666666666667"},
+        {R(1e20), "1E20"},
+        {R(1e-5), "1E-5"},
+        {R(123456789012345678.0), "1.23456789012346E17"},
+        {T("汉字"), "汉字"},
+        {T(""), ""},
+        {B(true), "True"},
+        {B(false), "False"},
     };
     for (const auto& [value, expected] : texts) {
         SCOPED_TRACE(expected);

@@ -389,7 +389,7 @@ const Row kRows[] = {
      false,
      kDefaultCaptions,
      [](const Drawn& d) {
-         return "HeroData " + std::to_string(d.hero) + " AgilityGrow: inf is not a finite number";
+         return "HeroData " + std::to_string(d.hero) + " AgilityGrow: INF is not a finite number";
      }},
     {"growth that overflows at level 25",
      [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "StrengthGrow", Variant::real(1e8)); },
@@ -398,7 +398,7 @@ const Row kRows[] = {
      kDefaultCaptions,
      [](const Drawn& d) {
          return "HeroData " + std::to_string(d.hero) +
-                " StrengthGrow: 1e+08 per level overflows at level 25";
+                " StrengthGrow: 100000000 per level overflows at level 25";
      }},
     // Pictures, each kind missing and corrupt.
     {"hero portrait missing",

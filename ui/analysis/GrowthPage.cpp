@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "model/OpenedRecords.h"
 #include "model/PlatformService.h"
 #include "model/analysis/Growth.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 
 namespace {
 

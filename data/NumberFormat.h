@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The number forms of the information tabs and the statistics area.
+// The number forms of the information tabs and the statistics area, and the
+// text of a real read from a text column.
 //
 // Reals are first taken to 18 significant decimal digits (the exact binary
 // value rounded once) and only then rounded to what is shown, halves away from

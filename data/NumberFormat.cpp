@@ -1,4 +1,4 @@
-#include "model/NumberFormat.h"
+#include "data/NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>
