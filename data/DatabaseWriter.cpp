@@ -30,6 +30,9 @@ std::string DeclaredType(const TableContent& table, std::size_t column) {
             case Variant::Kind::Text:
                 kind = "TEXT";
                 break;
+            case Variant::Kind::Binary:
+                kind = "BLOB";
+                break;
         }
         if (!type.empty() && type != kind) return {};
         type = kind;

@@ -140,6 +140,12 @@ void SqlStatement::bind(int parameter, const Variant& value) {
                                    static_cast<int>(text.size()), SQLITE_TRANSIENT);
             break;
         }
+        case Variant::Kind::Binary: {
+            const std::string& bytes = value.bytes();
+            rc = sqlite3_bind_blob(m_statement, parameter, bytes.data(),
+                                   static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
     }
     if (rc != SQLITE_OK) m_database->fail("参数无法绑定");
 }
@@ -183,10 +189,12 @@ Variant SqlStatement::column(int column) const {
             return Variant::text(std::string(
                 bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))));
         }
-        case SQLITE_NULL:
-            return Variant();
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
+            return Variant::binary(bytes ? std::string(bytes, size) : std::string());
+        }
         default:
-            throw DataError("游戏数据库 " + m_database->path() + ": 列 " + columnName(column) +
-                            " 含二进制(BLOB)值，无法读取");
+            return Variant();
     }
 }

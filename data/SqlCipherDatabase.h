@@ -66,7 +66,8 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
     ~SqlStatement();
 
-    // 1-based like SQLite's own parameters. A truth value binds as 0 or 1.
+    // 1-based like SQLite's own parameters. A truth value binds as 0 or 1,
+    // binary bytes as a BLOB.
     void bind(int parameter, const Variant& value);
     // True while a row is available; false when the statement is done.
     bool step();
@@ -78,8 +79,9 @@ public:
     // The bytes of a text or binary value of the current row, 0 for others.
     // Unlike the value itself, never converts it.
     std::int64_t storedBytes(int column) const;
-    // The current row's value. Throws DataError for a BLOB: the game data
-    // holds no binary values, so one is a damaged or foreign file.
+    // The current row's value. A BLOB comes as binary bytes, which no
+    // conversion accepts: reading the row never fails for it, reading the
+    // cell as a value does.
     Variant column(int column) const;
 
 private:

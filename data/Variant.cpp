@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kNullWord = "空值(Null)";
+constexpr const char* kBinaryWord = "二进制(BLOB)值";
 
 std::string_view TrimBlanks(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -59,6 +60,9 @@ Variant Variant::text(std::string v) {
 Variant Variant::boolean(bool v) {
     return Variant(Value(v));
 }
+Variant Variant::binary(std::string bytes) {
+    return Variant(Value(Bytes{std::move(bytes)}));
+}
 
 Variant::Kind Variant::kind() const {
     return static_cast<Kind>(m_value.index());
@@ -78,6 +82,9 @@ void Variant::fail(const char* what) const {
             break;
         case Kind::Text:
             message += "文本\"" + ValueForMessage(std::get<std::string>(m_value)) + "\"";
+            break;
+        case Kind::Binary:
+            message += kBinaryWord;
             break;
         default:
             message += "数值 " + toText();
@@ -103,6 +110,7 @@ std::int64_t Variant::toInt64() const {
             }
             fail("不是数字，无法转换为整数");
         case Kind::Null:
+        case Kind::Binary:
             break;
     }
     fail("无法转换为整数");
@@ -129,6 +137,7 @@ double Variant::toReal() const {
                 return std::visit([](auto v) { return static_cast<double>(v); }, *number);
             fail("不是数字，无法转换为实数");
         case Kind::Null:
+        case Kind::Binary:
             break;
     }
     fail("无法转换为实数");
@@ -145,6 +154,7 @@ std::string Variant::toText() const {
         case Kind::Text:
             return std::get<std::string>(m_value);
         case Kind::Null:
+        case Kind::Binary:
             break;
     }
     fail("无法转换为文本");
@@ -167,9 +177,16 @@ bool Variant::toBool() const {
             fail("无法转换为真假值");
         }
         case Kind::Null:
+        case Kind::Binary:
             break;
     }
     fail("无法转换为真假值");
+}
+
+const std::string& Variant::bytes() const {
+    static const std::string kNone;
+    const auto* binary = std::get_if<Bytes>(&m_value);
+    return binary ? binary->bytes : kNone;
 }
 
 namespace {

@@ -5,8 +5,10 @@
 #include <variant>
 
 // A column value as the store delivers it: Null, an integer, a real, a text
-// (UTF-8) or a truth value. The conversions are the game data's fixed rules;
-// each throws DataError when the value does not convert, and Null never does.
+// (UTF-8), a truth value or binary bytes. The conversions are the game data's
+// fixed rules; each throws DataError when the value does not convert, and
+// Null and binary bytes never do. Holding bytes is no failure: a table with a
+// binary cell reads whole, and only reading that cell as a value fails.
 //
 // Fixed choices beyond the conversions below:
 // - A text converts to a number when, blanks removed, it is a whole decimal
@@ -20,13 +22,14 @@
 // - Integer + integer that would overflow 64 bits becomes a real sum.
 class Variant {
 public:
-    enum class Kind { Null, Integer, Real, Text, Boolean };
+    enum class Kind { Null, Integer, Real, Text, Boolean, Binary };
 
     Variant() = default;  // Null
     static Variant integer(std::int64_t v);
     static Variant real(double v);
     static Variant text(std::string v);
     static Variant boolean(bool v);
+    static Variant binary(std::string bytes);
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
@@ -43,6 +46,9 @@ public:
     std::string toText() const;
     // Truth value; a number is false when zero.
     bool toBool() const;
+    // The bytes of a binary value; empty for any other kind. For the
+    // database writer, which stores them back unchanged.
+    const std::string& bytes() const;
 
     // Variant addition: numbers add (integer + integer stays integer, with a
     // real it becomes real), two texts concatenate, Null with anything is Null.
@@ -57,7 +63,11 @@ public:
     friend bool operator==(const Variant& a, const Variant& b) { return a.m_value == b.m_value; }
 
 private:
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string, bool>;
+    struct Bytes {
+        std::string bytes;
+        friend bool operator==(const Bytes&, const Bytes&) = default;
+    };
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, bool, Bytes>;
     explicit Variant(Value v) : m_value(std::move(v)) {}
     [[noreturn]] void fail(const char* what) const;
 

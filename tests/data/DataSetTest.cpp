@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/DataAccess.h"
 #include "data/DataError.h"
@@ -158,9 +159,9 @@ TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads) {
     EXPECT_EQ(heroes.FieldValue(lastText).toText(), "");
 }
 
-// The game data holds no binary values; one is a foreign file, refused when
-// the table is read, with the column named.
-TEST(DataSetValuesTest, BinaryValueFailsTheOpening) {
+// A binary value is no failure until it is read: the table opens, the other
+// cells read, and only a conversion of that cell fails, naming it.
+TEST(DataSetValuesTest, BinaryValueFailsOnlyWhenItsCellIsRead) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});
     {
@@ -168,17 +169,33 @@ TEST(DataSetValuesTest, BinaryValueFailsTheOpening) {
                                    CurrentSettings().databasePassword,
                                    SqlCipherDatabase::Mode::Create);
         database.execute("CREATE TABLE Pictures (SN INTEGER, Picture BLOB)");
-        database.execute("INSERT INTO Pictures VALUES (1, X'FFD8')");
+        database.execute("INSERT INTO Pictures VALUES (1, X'3132'), (2, 7)");
     }
     Connection connection;
     DataSet pictures(connection, "Pictures", "SN");
-    try {
-        pictures.Open();
-        FAIL() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("Picture"), std::string::npos) << e.what();
+    ASSERT_NO_THROW(pictures.Open());
+    ASSERT_TRUE(pictures.Locate("SN", 1));
+    EXPECT_EQ(pictures.FieldValue(ColumnName("SN")).toInt(), 1);
+    const Variant& picture = pictures.FieldValue(ColumnName("Picture"));
+    const std::function<void()> reads[] = {
+        [&] { picture.toInt(); },
+        [&] { picture.toReal(); },
+        [&] { picture.toText(); },
+        [&] { picture.toBool(); },
+        [&] { (Variant::integer(1) + picture).toInt(); },
+    };
+    for (const auto& read : reads) {
+        try {
+            read();
+            ADD_FAILURE() << "no DataError";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("Pictures.Picture: 二进制(BLOB)值"),
+                      std::string::npos)
+                << e.what();
+        }
     }
-    EXPECT_FALSE(pictures.Active());
+    ASSERT_TRUE(pictures.Locate("SN", 2));
+    EXPECT_EQ(pictures.FieldValue(ColumnName("Picture")).toInt(), 7);
 }
 
 // A table is read whole at opening, so its size is bounded there: a table

@@ -169,10 +169,8 @@ private:
     bool checkCell(const SqlStatement& rows, int c, const SampleSchema::Column& column,
                    const std::string& row) {
         const std::string where = row + " " + column.name;
-        Variant value;
-        try {
-            value = rows.column(c);
-        } catch (const DataError&) {
+        const Variant value = rows.column(c);
+        if (value.kind() == Variant::Kind::Binary) {
             report(where + ": binary value");
             return false;
         }
