@@ -10,4 +10,8 @@ namespace Gbk {
 std::optional<std::string> encode(const std::string& utf8);
 // GBK → UTF-8; nullopt when the bytes are not valid GBK.
 std::optional<std::string> decode(const std::string& gbk);
+// GBK → UTF-8 as a text file of the system code page reads: each invalid
+// sequence, a character cut off at the end included, becomes U+FFFD in its
+// place and the rest reads as it is.
+std::string decodeReplacing(const std::string& gbk);
 }  // namespace Gbk

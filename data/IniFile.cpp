@@ -1,7 +1,6 @@
 #include "data/IniFile.h"
 
 #include <QString>
-#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -20,7 +19,8 @@
 // - A file that starts with a UTF-8 byte-order mark is read as UTF-8 (what
 //   current editors write); any other file as GBK.
 // - The value is cut to 2047 bytes in the file's encoding, never inside a
-//   character. A value whose bytes are not valid text reads as the default.
+//   character. Bytes that are not valid text read as U+FFFD in their place,
+//   as the system code page reads them; the value is never lost for them.
 // - The file is read whole, once per read, and only when it is a regular
 //   file of at most DataFileLimit::kConfig bytes; anything else (a FIFO, a
 //   device, a huge file) reads like a missing file.
@@ -90,15 +90,11 @@ bool ReadLine(std::string_view& rest, std::string_view& line) {
     return true;
 }
 
-std::optional<std::string> ToUtf8(std::string_view bytes, Encoding encoding) {
-    if (encoding == Encoding::Utf8) {
-        QStringDecoder check(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        const QString text =
-            check(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (check.hasError() || text.contains(QChar(u'\uFFFD'))) return std::nullopt;
-        return std::string(bytes);
-    }
-    return Gbk::decode(std::string(bytes));
+std::string ToUtf8(std::string_view bytes, Encoding encoding) {
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+            .toStdString();
+    return Gbk::decodeReplacing(std::string(bytes));
 }
 
 std::optional<std::string> FromUtf8(const std::string& text, Encoding encoding) {
@@ -146,7 +142,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
             Fold(Trim(text.substr(0, equals)), encoding) != keyName)
             continue;
         const std::string_view value = CutToLimit(Unquote(Trim(text.substr(equals + 1))), encoding);
-        return ToUtf8(value, encoding).value_or(defaultValue);
+        return ToUtf8(value, encoding);
     } while (ReadLine(rest, line));
     return defaultValue;
 }

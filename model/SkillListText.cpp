@@ -10,8 +10,6 @@ std::optional<std::vector<std::string>> ReadSkillListText(const std::string& pro
     const DataFileContent file = ReadDataFile(
         DataPaths::Join(programDirectory, DataPaths::SkillListText(n)), DataFileLimit::kSkillText);
     if (file.problem != DataFileProblem::None) return std::nullopt;
-    const std::optional<std::string> text = Gbk::decode(
-        std::string(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
-    if (!text) return std::nullopt;
-    return SplitTextLines(*text);
+    return SplitTextLines(Gbk::decodeReplacing(
+        std::string(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()))));
 }

@@ -37,4 +37,26 @@ TEST(GbkTest, RefusesWhatHasNoForm) {
     }
 }
 
+// As a file of the system code page reads: each bad sequence becomes one
+// U+FFFD where it stood, the rest is kept.
+TEST(GbkTest, DecodingReplacesWhatIsNotGbkInPlace) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"valid text", "\xD3\xA2\xD0\xDB", "英雄"},
+        {"lead byte cut off at the end", "\xBA\xBA\xBA", "汉\uFFFD"},
+        {"lead byte alone", "\xBA", "\uFFFD"},
+        {"lead byte followed by a control", "\xBA\x0A\xBA\xBA", "\uFFFD\n汉"},
+        {"lead byte followed by a blank", "\x81\x20x", "\uFFFD x"},
+        {"trail byte pair at the end is whole", "a\xBA\xBA", "a汉"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Gbk::decodeReplacing(c.bytes), c.text);
+    }
+}
+
 }  // namespace

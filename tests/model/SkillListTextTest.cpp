@@ -31,17 +31,35 @@ TEST(SkillListText, EveryKindOfLineEndEndsALine) {
     }
 }
 
-TEST(SkillListText, MissingUnreadableOrNotGbkReadsNothing) {
+TEST(SkillListText, MissingOrUnreadableReadsNothing) {
     FixtureDataTree tree;
     tree.writeFile(DataPaths::SkillListText(2), "ok\r\n");
-    tree.writeFile(DataPaths::SkillListText(5), "\x81\r\n");  // a lead byte cut off by the break
-    tree.writeFile(DataPaths::SkillListText(6), "abc\x81");   // a lead byte at the end
     tree.writeFile(DataPaths::SkillListText(7) + "/inside", "");  // 7.txt is a directory
-    for (int n : {1, 5, 6, 7}) {
+    for (int n : {1, 7}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(ReadSkillListText(tree.directory(), n), std::nullopt);
     }
     EXPECT_EQ(ReadSkillListText(tree.directory(), 2), Lines{"ok"});
+}
+
+// Bytes that are not GBK never hide the file: each bad sequence shows as
+// U+FFFD where it stood.
+TEST(SkillListText, BytesThatAreNotGbkAreReplacedInPlace) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"a lead byte cut off by the break", "\x81\r\n\xBA\xBA", {"\uFFFD", "汉"}},
+        {"a cut-off character at the end", *Gbk::encode("冷却\r\n") + "\xBA", {"冷却", "\uFFFD"}},
+        {"an invalid pair inside a line", "\xBA\xBA\x81\x20\xBA\xBA", {"汉\uFFFD 汉"}},
+    };
+    FixtureDataTree tree;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.writeFile(DataPaths::SkillListText(5), c.bytes);
+        EXPECT_EQ(ReadSkillListText(tree.directory(), 5), c.lines);
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(SkillList, EachIconShowsItsOwnText) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(SkillList, MissingOrNotGbkFileShowsTheNoticeAloneAndEmptyFileNothing) {
+TEST_F(SkillList, MissingFileShowsTheNoticeAloneBadBytesTheirReplacementEmptyFileNothing) {
     std::filesystem::remove(tree.path(DataPaths::SkillListText(3)));
     start();
     tree.writeFile(DataPaths::SkillListText(4), "");
@@ -71,8 +71,8 @@ TEST_F(SkillList, MissingOrNotGbkFileShowsTheNoticeAloneAndEmptyFileNothing) {
     EXPECT_EQ(memo(), kNotFound);
     clickIcon(4);  // empty
     EXPECT_EQ(memo(), "");
-    clickIcon(5);  // a lead byte with nothing after it
-    EXPECT_EQ(memo(), kNotFound);
+    clickIcon(5);  // a lead byte with nothing after it: a replacement, never the notice
+    EXPECT_EQ(memo(), "\uFFFD");
     EXPECT_TRUE(listShown());
     EXPECT_TRUE(messages().empty());
 }
