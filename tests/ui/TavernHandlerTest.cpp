@@ -106,13 +106,19 @@ struct DamagedPicture {
     const char* name;
     std::string path;
     bool corrupt;  // else missing
+    const char* message;
 };
+
+constexpr const char* kHero40FolderMessage =
+    "文件缺失，请检查\\Data\\Image\\Hero\\40\\下是否丢失文件或者有文件损坏";
+constexpr const char* kOtherFolderMessage =
+    "文件缺失，请检查\\Data\\Image\\Other\\下是否丢失文件或者有文件损坏";
 
 class HeroPictureFailure : public HandlerTest,
                            public ::testing::WithParamInterface<DamagedPicture> {};
 
-// Mended: the user learns which hero's folder lacks a file before the end.
-TEST_P(HeroPictureFailure, NamesTheHeroFolderThenEndsAfterRedrawing) {
+// Mended: the user learns which folder lacks a file before the end.
+TEST_P(HeroPictureFailure, NamesTheFolderThenEndsAfterRedrawing) {
     start();
     click("bbtnPub4");
     // The file goes missing or breaks after the grid has been shown.
@@ -124,8 +130,7 @@ TEST_P(HeroPictureFailure, NamesTheHeroFolderThenEndsAfterRedrawing) {
 
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].kind, "message");
-    EXPECT_EQ(messages()[0].text,
-              "文件缺失，请检查\\Data\\Image\\Hero\\40\\下是否丢失文件或者有文件损坏");
+    EXPECT_EQ(messages()[0].text, GetParam().message);
     EXPECT_TRUE(terminateRequested());
     // The rest of the click still ran for the new hero.
     EXPECT_EQ(CurrentHero.HeroSN, 40);
@@ -135,20 +140,17 @@ TEST_P(HeroPictureFailure, NamesTheHeroFolderThenEndsAfterRedrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, HeroPictureFailure,
-    ::testing::Values(DamagedPicture{"PortraitMissing", DataPaths::HeroPortrait(40), false},
-                      DamagedPicture{"SkillIcon2Missing", DataPaths::HeroSkillIcon(40, 2), false},
-                      DamagedPicture{"FigureMissing", DataPaths::HeroFigure(40), false},
-                      DamagedPicture{"FigureCorrupt", DataPaths::HeroFigure(40), true}),
+    ::testing::Values(
+        DamagedPicture{"PortraitMissing", DataPaths::HeroPortrait(40), false, kHero40FolderMessage},
+        DamagedPicture{"SkillIcon2Missing", DataPaths::HeroSkillIcon(40, 2), false,
+                       kHero40FolderMessage},
+        DamagedPicture{"FigureMissing", DataPaths::HeroFigure(40), false, kHero40FolderMessage},
+        DamagedPicture{"FigureCorrupt", DataPaths::HeroFigure(40), true, kHero40FolderMessage},
+        // Hero 40 is an agility hero: its icon is 2.jpg.
+        DamagedPicture{"AttributeIconMissing", DataPaths::AttributeIcon(2), false,
+                       kOtherFolderMessage},
+        DamagedPicture{"AttributeIconCorrupt", DataPaths::AttributeIcon(2), true,
+                       kOtherFolderMessage}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(TavernHandler, MissingAttributeIconEndsWithoutMessage) {
-    missingFiles.insert(DataPaths::AttributeIcon(2));
-    start();
-    click("bbtnPub1");
-    click("imgHeroFace1");  // hero 1: quality 2
-    EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(terminateRequested());
-    EXPECT_EQ(CurrentHero.HeroSN, 1);
-}
 
 }  // namespace

@@ -22,9 +22,13 @@ constexpr ColumnName kAvailable{"Available"};
 constexpr ColumnName kHeroName{"HeroName"};
 const char* const kSaveCaption = "保存信息";
 // Shown before the program ends when a picture of the selected hero cannot
-// be loaded; the hero's serial number stands between the two parts.
-const char* const kHeroPictureMissingHead = "文件缺失，请检查\\Data\\Image\\Hero\\";
-const char* const kHeroPictureMissingTail = "\\下是否丢失文件或者有文件损坏";
+// be loaded; the picture's folder below Data\Image stands between the two
+// parts: the hero's own (Hero\ and its serial number) or the attribute icons'
+// (Other).
+const char* const kPictureMissingHead = "文件缺失，请检查\\Data\\Image\\";
+const char* const kPictureMissingTail = "\\下是否丢失文件或者有文件损坏";
+const char* const kHeroFolder = "Hero\\";
+const char* const kAttributeIconFolder = "Other";
 
 std::string dataFile(const std::string& relative) {
     return DataPaths::Join(AppPath, relative);
@@ -57,12 +61,13 @@ void TForm1::bbtnPubXClick(QObject* sender) {
 void TForm1::imgHeroFaceXClick(QObject* sender) {
     setCaption("stxtTeam", Pubs[CurrentPub].hint);
 
-    bool heroPictureFailed = false;
-    auto loadHeroPicture = [&](std::string_view control, const std::string& relative) {
+    std::string failedFolder;  // the folder of a picture that did not load
+    auto loadPicture = [&](std::string_view control, const std::string& relative,
+                           const std::string& folder) {
         try {
             setPicture(control, dataFile(relative));
         } catch (const DataError&) {
-            heroPictureFailed = true;
+            failedFolder = folder;
             throw;
         }
     };
@@ -70,25 +75,25 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         const std::int32_t sn =
             TagOf(sender) + (CurrentPub - 1) * GameLimits::kPlaces - GameLimits::kPortraitTagBase;
         CurrentHero.HeroSN = sn;
-        loadHeroPicture("imgHeroFace", DataPaths::HeroPortrait(sn));
+        const std::string heroFolder = kHeroFolder + std::to_string(sn);
+        loadPicture("imgHeroFace", DataPaths::HeroPortrait(sn), heroFolder);
         CurrentHero.LoadHero();
         const std::int32_t quality = CurrentHero.HeroQuality;
         if (quality >= 1 && quality <= 3)  // any other value keeps the previous icon
-            setPicture("imgHeroAttr", dataFile(DataPaths::AttributeIcon(quality)));
+            loadPicture("imgHeroAttr", DataPaths::AttributeIcon(quality), kAttributeIconFolder);
         copyPicture("imgHeroAttr", "imgHeroAttr2");
         for (int skill = 1; skill <= 4; ++skill)
-            loadHeroPicture("imgSkillface" + std::to_string(skill),
-                            DataPaths::HeroSkillIcon(sn, skill));
-        loadHeroPicture("imgHero", DataPaths::HeroFigure(sn));
+            loadPicture("imgSkillface" + std::to_string(skill), DataPaths::HeroSkillIcon(sn, skill),
+                        heroFolder);
+        loadPicture("imgHero", DataPaths::HeroFigure(sn), heroFolder);
         control("bbtnSave").widget->setEnabled(true);
         setCaption("bbtnSave", kSaveCaption);
     } catch (const std::exception&) {
         // Without its pictures the hero cannot be shown properly: the program
-        // ends once this click has been handled. A picture of the hero's own
-        // folder is named to the user so that it can be restored.
-        if (heroPictureFailed)
-            Platform().showMessage(kHeroPictureMissingHead + std::to_string(CurrentHero.HeroSN) +
-                                   kHeroPictureMissingTail);
+        // ends once this click has been handled. The folder of a picture that
+        // failed is named to the user so that it can be restored.
+        if (!failedFolder.empty())
+            Platform().showMessage(kPictureMissingHead + failedFolder + kPictureMissingTail);
         Platform().requestTerminate();
     }
 
