@@ -198,6 +198,15 @@ std::vector<Box> HeroPictureBoxes() {
     return {HeroPictureBox(kDrawn.hero)};
 }
 
+// Named to the user when the selected hero's attribute icon fails.
+const Box kAttributeIconBox{"message",
+                            "文件缺失，请检查\\Data\\Image\\Other\\下是否丢失文件或者有文件损坏"};
+
+// A hero that start-up does not load.
+int OtherHero(const Drawn& d) {
+    return d.hero % SmallGame::kHeroes + 1;
+}
+
 const std::vector<Box> kDatabaseFails = {kErrorReport, kStartupBox, kFirstSelectionBox};
 const std::map<std::string, std::string> kDefaultCaptions = {{"Form1", kDefaultTitle},
                                                              {"Label2", "Vexlo 6.68c"},
@@ -306,6 +315,37 @@ const Row kRows[] = {
      true,
      kDefaultCaptions,
      [](const Drawn& d) { return "HeroData " + std::to_string(d.hero) + " StrengthGrow: Null"; }},
+    // A binary (BLOB) cell fails only when its cell is read: elsewhere in the
+    // table it stops nothing, in the shown hero it fails the load like a Null.
+    {"binary cell in a hero not shown",
+     [](Tree& t) { t.setCell(kHeroTable, OtherHero(t.drawn), "initialHP", Variant::binary("12")); },
+     {},
+     false,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "HeroData " + std::to_string(OtherHero(d)) + " initialHP: binary value";
+     }},
+    {"binary cell in the shown hero",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "initialHP", Variant::binary("12")); },
+     {kModelBox, kModelBox},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "HeroData " + std::to_string(d.hero) + " initialHP: binary value";
+     }},
+    // A real in a text column reads as its general-format text.
+    {"real in a hero text",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "HeroTitleCN", Variant::real(1.0 / 3)); },
+     {},
+     false,
+     {{"stxtName2", "0.333333333333333"}},
+     {}},
+    {"large real in a hero text",
+     [](Tree& t) { t.setCell(kHeroTable, t.drawn.hero, "HeroTitleCN", Variant::real(1e20)); },
+     {},
+     false,
+     {{"stxtName2", "1E20"}},
+     {}},
     // The item sums: the guarded reads end the program with the model's
     // message, the unguarded ones reach the standard error report and the
     // program goes on.
@@ -453,7 +493,7 @@ const Row kRows[] = {
      }},
     {"attribute icon missing",
      [](Tree& t) { t.remove("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg"); },
-     {},
+     {kAttributeIconBox},
      true,
      kDefaultCaptions,
      [](const Drawn& d) { return "Image/Other/" + std::to_string(d.quality) + ".jpg: missing"; }},
@@ -461,7 +501,7 @@ const Row kRows[] = {
      [](Tree& t) {
          t.write("Data/Image/Other/" + std::to_string(t.drawn.quality) + ".jpg", Garbage());
      },
-     {},
+     {kAttributeIconBox},
      true,
      kDefaultCaptions,
      [](const Drawn& d) {
@@ -520,13 +560,36 @@ const Row kRows[] = {
      {{"skill list", "文件未找到  - -！"}},
      Finding("Image/Hero/15/3.txt: missing"),
      Action::ShowThirdSkillText},
+    // Bytes that are not GBK read as replacement characters in place, as any
+    // text of the system code page; the file is shown, never "not found".
+    {"skill text with bytes that are not GBK",
+     [](Tree& t) {
+         t.write("Data/Image/Hero/15/3.txt",
+                 Gbk::encode("合成技能3\r\n说").value() + "\x81\x20" + Gbk::encode("明").value());
+     },
+     {},
+     false,
+     {{"skill list", "合成技能3\r\n说\uFFFD 明"}},
+     Finding("Image/Hero/15/3.txt: not valid GBK"),
+     Action::ShowThirdSkillText},
+    {"skill text ending in a cut-off character",
+     [](Tree& t) {
+         t.write("Data/Image/Hero/15/3.txt", Gbk::encode("合成技能3\r\n说明").value() + "\xBA");
+     },
+     {},
+     false,
+     {{"skill list", "合成技能3\r\n说明\uFFFD"}},
+     Finding("Image/Hero/15/3.txt: not valid GBK"),
+     Action::ShowThirdSkillText},
     {"skill text in UTF-16",
      [](Tree& t) {
          t.write("Data/Image/Hero/15/3.txt", std::string("\xFF\xFE\x08\x54\x10\x62", 6));
      },
      {},
      false,
-     {{"skill list", "文件未找到  - -！"}},
+     {{"skill list",
+       "\uF8F5\uFFFD\x08T\x10"
+       "b"}},
      Finding("Image/Hero/15/3.txt: not valid GBK"),
      Action::ShowThirdSkillText},
     {"skill text a link to /dev/zero",
@@ -568,6 +631,16 @@ const Row kRows[] = {
      {},
      false,
      kDefaultCaptions,
+     {}},
+    {"Config.ini value with bytes that are not GBK",
+     [](Tree& t) {
+         t.write("Data/Config.ini", "[MyConfig]\r\nTitle=" + Gbk::encode("模拟").value() +
+                                        "\x81\x20x\r\nShop12Name=" + Gbk::encode("超市").value() +
+                                        "\xBA\r\n");
+     },
+     {},
+     false,
+     {{"Form1", "模拟\uFFFD x"}, {"bbtnShop12", "超市\uFFFD"}, {"Label2", "Vexlo 6.68c"}},
      {}},
     {"Config.ini binary",
      [](Tree& t) { t.write("Data/Config.ini", Garbage()); },
