@@ -31,13 +31,15 @@ void writeFile(const std::string& path, const std::string& content) {
 
 int driveUi(const Arguments& args) {
     CommandLine line("vexlo-cli ui",
-                     "[--app-dir DIR] [--seed N] [STEP...] [--dump FILE.json] "
+                     "[--app-dir DIR] [--seed N] [--force] [STEP...] [--dump FILE.json] "
                      "[--screenshot FILE.png] [--analysis-screenshot FILE.png]",
                      "Drives the real window headless. STEP is click:NAME (a TabSheet name "
                      "brings that tab to the front; Form2.NAME for the skill-list window), "
                      "set:NAME=TEXT, enter:NAME, leave:NAME, hover:NAME (the mouse onto the "
                      "control) or key:SEQUENCE (keys such as F2, Ctrl+C or Esc, pressed in the "
-                     "window that has the focus).");
+                     "window that has the focus). A step on a control a user cannot reach "
+                     "(hidden, disabled, on a tab not in front, or a read-only box typed into) "
+                     "fails unless --force is given.");
     line.addOption("app-dir", "DIR",
                    "the program's directory, holding Data (default: the tool's own when it "
                    "holds Data, else app beside it)");
@@ -47,12 +49,15 @@ int driveUi(const Arguments& args) {
     line.addOption("screenshot", "FILE.png", "write a picture of the main window");
     line.addOption("analysis-screenshot", "FILE.png",
                    "write a picture of the analysis window (F2 opens it)");
+    line.addFlag("force", "play steps a user could not do");
     if (!line.parse(args)) return 0;
     const std::optional<std::string> appDir = line.value("app-dir");
     const std::optional<std::string> seed = line.value("seed");
     const std::optional<std::string> dump = line.value("dump");
     const std::optional<std::string> screenshot = line.value("screenshot");
     const std::optional<std::string> analysisShot = line.value("analysis-screenshot");
+    const HeadlessDriver::Reach reach =
+        line.isSet("force") ? HeadlessDriver::Reach::Forced : HeadlessDriver::Reach::AsUser;
     const std::vector<std::string> steps = line.positional();
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -70,9 +75,11 @@ int driveUi(const Arguments& args) {
     HeadlessDriver driver(fixedSeed);
     for (const std::string& step : steps) {
         try {
-            driver.step(step);
+            driver.step(step, reach);
         } catch (const std::invalid_argument& bad) {
             throw UsageError(bad.what());
+        } catch (const StepRefused& refused) {
+            throw UsageError(refused.what());
         }
     }
     if (dump) writeFile(*dump, UiDump(driver));

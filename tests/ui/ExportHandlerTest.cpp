@@ -88,8 +88,10 @@ protected:
         return text;
     }
 
-    // Clicks bbtnSave and gives the time lines the export may have taken.
+    // Brings the detail sheet to the front and clicks bbtnSave on it, as a
+    // user does; gives the time lines the export may have taken.
     std::vector<std::string> save() {
+        click("TabSheet2");
         const QDateTime before = QDateTime::currentDateTime();
         click("bbtnSave");
         return {ExportTimestamp(before), ExportTimestamp(QDateTime::currentDateTime())};

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <filesystem>
 
@@ -26,8 +28,9 @@ void asOrdinaryUser() {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(127);
 }
 
-void runCli(const QStringList& args) {
-    const CliRun run = RunVexloCli(args);
+void runCli(const QStringList& args,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const CliRun run = RunVexloCli(args, environment);
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
@@ -42,8 +45,16 @@ TEST(ExportThroughCli, Hero15SkillListAndExport) {
     const QString dir = QString::fromStdString(app.path());
     runCli({"build-data", "--out", dir + "/Data"});
     const QString dump = dir + "/dump.json";
+    // A Chinese locale whose long time format names the zone first.
+    QProcessEnvironment chinese = QProcessEnvironment::systemEnvironment();
+    chinese.insert("LANG", "zh_CN.UTF-8");
+    chinese.remove("LC_ALL");
+    chinese.remove("LC_TIME");
+    chinese.insert("TZ", "Asia/Shanghai");
     runCli({"ui", "--app-dir", dir, "--seed", "5", "--dump", dump, "click:bbtnPub2",
-            "click:imgHeroFace3", "click:bbtnInvoke", "click:Form2.Image7", "click:bbtnSave"});
+            "click:imgHeroFace3", "click:TabSheet6", "click:bbtnInvoke", "click:Form2.Image7",
+            "click:TabSheet2", "click:bbtnSave"},
+           chinese);
 
     const QJsonObject window =
         QJsonDocument::fromJson(QByteArray::fromStdString(fileBytes(dump.toStdString()))).object();
@@ -72,6 +83,32 @@ TEST(ExportThroughCli, Hero15SkillListAndExport) {
     EXPECT_EQ(saved, *Gbk::encode(text("memoSave", "text") + "\r\n"));
     EXPECT_TRUE(saved.starts_with(
         *Gbk::encode("----------K.V.R.Z----------\r\nVEXLO版本:Vexlo 6.68c\r\n")));
+    // The date line: the short date and the time, no zone between them.
+    const QString dateLine = QString::fromStdString(*Gbk::decode(saved)).split("\r\n").value(2);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2}( \\d{2}:\\d{2}:\\d{2})?$")
+                    .match(dateLine)
+                    .hasMatch())
+        << dateLine.toStdString();
+}
+
+// A step no user could do ends the run with exit code 2 and a line naming the
+// control and why; --force plays it.
+TEST(ExportThroughCli, StepsOutOfReachNeedForce) {
+    TemporaryDirectory app;
+    const QString dir = QString::fromStdString(app.path());
+    runCli({"build-data", "--out", dir + "/Data"});
+    const QStringList exportSteps = {"ui", "--app-dir", dir, "--seed", "5", "click:bbtnSave"};
+
+    const CliRun refused = RunVexloCli(exportSteps);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("vexlo-cli ui: click:bbtnSave refused: bbtnSave is on the tab "
+                               "sheet TabSheet2, which is not in front\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(QFile::exists(dir + "/" + QString::fromStdString(DataPaths::ExportDirectory())));
+
+    runCli(QStringList(exportSteps) << "--force");
+    EXPECT_TRUE(QFile::exists(dir + "/" + QString::fromStdString(DataPaths::ExportDirectory())));
 }
 
 // An installed program's directory cannot be written by its user: the export
@@ -95,7 +132,7 @@ TEST(ExportThroughCli, UnwritableProgramDirectoryExportsToDocuments) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/.config"));
     const QString dump = QString::fromStdString(home + "/dump.json");
     const CliRun run = RunVexloCli({"ui", "--app-dir", QString::fromStdString(app), "--seed", "5",
-                                    "--dump", dump, "click:bbtnSave"},
+                                    "--dump", dump, "click:TabSheet2", "click:bbtnSave"},
                                    environment, asOrdinaryUser);
     fs::permissions(app, fs::perms(0755));  // so that the directory can go
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -38,6 +38,7 @@ protected:
     void openList() {
         click("bbtnPub2");
         click("imgHeroFace3");
+        click("TabSheet6");  // the button lies on the fourth skill's sheet
         click("bbtnInvoke");
     }
 

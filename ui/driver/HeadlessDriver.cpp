@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <stdexcept>
@@ -30,13 +33,40 @@ std::map<std::string, std::int64_t> ListFiles(const std::string& directory) {
     return files;
 }
 
-void SelectSheet(const Control& sheet) {
-    for (QWidget* w = sheet.widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* pages = qobject_cast<QTabWidget*>(w)) {
-            pages->setCurrentWidget(sheet.widget);
-            return;
-        }
+// The page control that shows a tab sheet, or null.
+QTabWidget* PagesOf(const QWidget* sheet) {
+    for (QWidget* w = sheet->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) return pages;
+    return nullptr;
+}
+
+// Why a user could not reach the widget with the mouse, or "" when they
+// could: it or a parent is hidden or disabled, or it lies on a tab sheet that
+// is not in front.
+std::string WhyOutOfReach(const QWidget* widget) {
+    if (widget->isHidden()) return "is hidden";
+    for (const QWidget* outer = widget->parentWidget(); outer != nullptr;
+         outer = outer->parentWidget()) {
+        const std::string name = ToStd(outer->objectName());
+        const auto* stack = qobject_cast<const QStackedWidget*>(outer->parentWidget());
+        if (stack && stack->currentWidget() != outer)
+            return "is on the tab sheet " + name + ", which is not in front";
+        if (outer->isHidden())
+            return outer->isWindow() ? "is in the hidden window " + name
+                                     : "is inside " + name + ", which is hidden";
     }
+    if (!widget->isEnabled()) return "is disabled";
+    return {};
+}
+
+bool IsReadOnly(const QWidget* widget) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) return memo->isReadOnly();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->isReadOnly();
+    return false;
+}
+
+void SelectSheet(const Control& sheet) {
+    if (QTabWidget* pages = PagesOf(sheet.widget)) pages->setCurrentWidget(sheet.widget);
 }
 
 }  // namespace
@@ -68,13 +98,18 @@ Control& HeadlessDriver::find(const std::string& name) {
     return *control;
 }
 
-void HeadlessDriver::step(const std::string& step) {
+void HeadlessDriver::step(const std::string& step, Reach reach) {
     const auto colon = step.find(':');
     if (colon == std::string::npos) throw std::invalid_argument("not a step: " + step);
     const std::string action = step.substr(0, colon);
     std::string name = step.substr(colon + 1);
     ControlRegistry& registry =
         name.starts_with(kForm2Prefix) ? form2().controls() : form1().controls();
+    const auto refuseOutOfReach = [&](const Control& target, const QWidget* widget) {
+        if (reach == Reach::Forced) return;
+        if (const std::string why = WhyOutOfReach(widget); !why.empty())
+            throw StepRefused(step + " refused: " + target.name + " " + why);
+    };
     if (action == "set") {
         const auto equals = name.find('=');
         if (equals == std::string::npos)
@@ -83,19 +118,32 @@ void HeadlessDriver::step(const std::string& step) {
         Control& input = find(name.substr(0, equals));
         if (input.kind != ControlKind::Edit && input.kind != ControlKind::Memo)
             throw std::invalid_argument(input.name + " takes no typing");
+        refuseOutOfReach(input, input.widget);
+        if (reach == Reach::AsUser && IsReadOnly(input.widget))
+            throw StepRefused(step + " refused: " + input.name + " is read-only");
         ApplyCaption(input, text);  // the input's change event fires from here
     } else if (action == "click") {
         Control& target = find(name);
-        if (target.kind == ControlKind::TabSheet)
-            SelectSheet(target);  // a click on a tab brings its sheet to the front
-        else
+        if (target.kind == ControlKind::TabSheet) {
+            // A click on a tab brings its sheet to the front; the tab itself
+            // shows while its page control does.
+            const QTabWidget* pages = PagesOf(target.widget);
+            refuseOutOfReach(target, pages ? static_cast<const QWidget*>(pages) : target.widget);
+            SelectSheet(target);
+        } else {
+            refuseOutOfReach(target, target.widget);
             registry.fire(target, ControlEvent::Click);
+        }
     } else if (action == "enter") {
-        registry.fire(find(name), ControlEvent::MouseMove);
+        Control& target = find(name);
+        refuseOutOfReach(target, target.widget);
+        registry.fire(target, ControlEvent::MouseMove);
     } else if (action == "leave") {
-        registry.fire(find(name), ControlEvent::MouseLeave);
+        registry.fire(find(name), ControlEvent::MouseLeave);  // the mouse may leave anything
     } else if (action == "hover") {
-        hover(find(name));
+        Control& target = find(name);
+        refuseOutOfReach(target, target.widget);
+        hover(target);
     } else if (action == "key") {
         pressKeys(name);
     } else {

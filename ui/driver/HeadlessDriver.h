@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class QWidget;
 
 // Runs the real start-up without a screen and then plays steps on the
 // windows the way a user would: clicks, typing into inputs, the mouse over a
-// link label. Boxes, error reports, quit requests and opened pages are
+// link label. A step does only what a user can do: a control that is hidden,
+// disabled, in a hidden window or on a tab sheet that is not in front, or a
+// read-only text box typed into, refuses it unless the step is forced.
+// Boxes, error reports, quit requests and opened pages are
 // recorded instead of shown; the message loop never runs, so a quit request
 // leaves the state in place to be inspected. Needs a QApplication.
 class HeadlessDriver {
@@ -31,8 +35,10 @@ public:
     // "key:SEQUENCE" (a key sequence such as F2, Ctrl+Z or Esc, pressed in
     // the window that has the focus). Controls of the skill-list window are
     // named "Form2.NAME". Throws std::invalid_argument for a malformed step
-    // or an unknown control.
-    void step(const std::string& step);
+    // or an unknown control, and StepRefused, naming the control and why, for
+    // a step no user could do unless `reach` is Forced.
+    enum class Reach { AsUser, Forced };
+    void step(const std::string& step, Reach reach = Reach::AsUser);
 
     TForm1& form1() { return *m_program->form1; }
     TForm2& form2() { return *m_program->form2; }
@@ -54,6 +60,12 @@ private:
     std::map<std::string, std::int64_t> m_filesAtStart;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<AnalysisCompanion> m_analysis;
+};
+
+// A step on a control that a user could not reach.
+class StepRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The name a dump gives a control: "Form2." before the skill-list window's
