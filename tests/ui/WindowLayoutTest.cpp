@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -143,6 +144,30 @@ TEST_F(WindowLayoutTest, CarriageReturnsBreakCaptionsIntoLines) {
     // An auto-sized text grows to hold both lines.
     EXPECT_GT(title->height(), title->fontMetrics().height());
     EXPECT_EQ(caption("stxtTitle3"), "一\r二");
+}
+
+// A frame's title is one line: the shop captions that break on their
+// buttons stand side by side above the goods, nothing below the frame's top.
+TEST_F(WindowLayoutTest, ShopTitleIsOneLineAboveTheGoods) {
+    start();
+    const struct {
+        const char* shop;
+        const char* title;
+    } rows[] = {
+        {"bbtnShop1", "奇迹古树 (崩碎之穴)"},
+        {"bbtnShop2", "奎尔瑟兰 的密室 (恶魔遗物)"},
+        {"bbtnShop3", "饰品商人 希娜"},
+        {"bbtnShop11", "黑市商人 雷拉格斯"},
+        {"bbtnShop4", "武器商人"},
+    };
+    const auto* box = static_cast<const QGroupBox*>(control("gboxShop").widget);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shop);
+        click(row.shop);
+        EXPECT_EQ(box->title(), QString::fromUtf8(row.title));
+        EXPECT_EQ(caption("gboxShop"), caption(row.shop));  // the caption itself is kept
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width());
+    }
 }
 
 TEST_F(WindowLayoutTest, TooltipSwitchesFollowOwnOrParentSetting) {

@@ -50,7 +50,10 @@ void ApplyCaption(Control& control, const std::string& text) {
             static_cast<QPushButton*>(w)->setText(DisplayText(text));
             break;
         case ControlKind::GroupBox:
-            static_cast<QGroupBox*>(w)->setTitle(DisplayText(text));
+            // A frame's title has one line: a second would be drawn under
+            // the frame's contents. The lines of a caption (a shop button's)
+            // stand side by side instead.
+            static_cast<QGroupBox*>(w)->setTitle(DisplayText(text).replace(u'\n', u' '));
             break;
         case ControlKind::TabSheet:
             if (QTabWidget* pages = PagesOf(w))
