@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -167,6 +168,26 @@ TEST_F(WindowLayoutTest, ShopTitleIsOneLineAboveTheGoods) {
         EXPECT_EQ(box->title(), QString::fromUtf8(row.title));
         EXPECT_EQ(caption("gboxShop"), caption(row.shop));  // the caption itself is kept
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width());
+    }
+}
+
+// The sheets' texts take the window's font like the rest of the window: the
+// same word has the same size inside a tab and in the statistics area. The
+// tabs are as wide as the layout says.
+TEST_F(WindowLayoutTest, InformationTabsUseTheWindowFontAndNinetyPixelTabs) {
+    start();
+    const QSize outside = control("StaticText26").widget->size();  // "力量" below the tabs
+    for (const char* inside : {"StaticText5", "StaticText13"}) {   // "力量" on sheets 1 and 2
+        SCOPED_TRACE(inside);
+        EXPECT_EQ(caption(inside), caption("StaticText26"));
+        EXPECT_EQ(control(inside).widget->size(), outside);
+    }
+    const auto* pages = qobject_cast<QTabWidget*>(control("PageControl1").widget);
+    ASSERT_NE(pages, nullptr);
+    for (int i = 0; i < pages->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pages->tabBar()->tabRect(i).width(), 90);
+        EXPECT_EQ(pages->tabBar()->tabRect(i).x(), 90 * i);
     }
 }
 

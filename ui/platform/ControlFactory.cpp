@@ -68,8 +68,11 @@ QWidget* MakeWidget(const ControlSpec& row, QWidget* parent) {
             return new QGroupBox(parent);
         case ControlKind::PageControl: {
             auto* pages = new QTabWidget(parent);
-            pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; }")
-                                     .arg(kTabWidth - 2));
+            // On the tab bar alone: a style sheet on the page control would
+            // reach the sheets and give their texts the application's font
+            // instead of the window's.
+            pages->tabBar()->setStyleSheet(
+                QStringLiteral("QTabBar::tab { width: %1px; padding: 2px 0px; }").arg(kTabWidth));
             return pages;
         }
         case ControlKind::TabSheet: {
