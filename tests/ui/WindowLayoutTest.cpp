@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -188,6 +189,47 @@ TEST_F(WindowLayoutTest, InformationTabsUseTheWindowFontAndNinetyPixelTabs) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pages->tabBar()->tabRect(i).width(), 90);
         EXPECT_EQ(pages->tabBar()->tabRect(i).x(), 90 * i);
+    }
+}
+
+// A fixed-size text shows only whole characters inside its box: a long name
+// wraps where there is room for more lines and ends in an ellipsis where
+// there is not.
+TEST_F(WindowLayoutTest, LongNamesWrapWithinTheirBoxAndNeverCutACharacter) {
+    start();
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        const char* what;
+        const char* control;
+        const char* text;
+        bool whole;  // every character shown, else cut with an ellipsis
+    } rows[] = {
+        {"a short title stays as it is", "stxtTitle1", "雾守", true},
+        {"a name of two lines", "stxtName2", "一二三四五六七八九十一二三四五", true},
+        {"a Latin word breaks anywhere", "stxtName2", "Supercalifragilisticexpialidocious", true},
+        {"a name longer than two lines", "stxtName2",
+         "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", false},
+        {"a title has room for one line", "stxtTitle1", "很长很长的英雄称号名字", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        driver->form1().setCaption(row.control, row.text);
+        EXPECT_EQ(caption(row.control), row.text);
+        const auto* label = static_cast<const QLabel*>(control(row.control).widget);
+        const QFontMetrics metrics(label->font());
+        const QRect box = label->contentsRect();
+        const QStringList lines = label->text().split(u'\n');
+        EXPECT_LE(metrics.height() + (lines.size() - 1) * metrics.lineSpacing(), box.height());
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+        QString shown = lines.join(QString());
+        if (row.whole) {
+            EXPECT_EQ(shown, QString::fromUtf8(row.text));
+        } else {
+            ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            shown.chop(1);
+            EXPECT_TRUE(QString::fromUtf8(row.text).startsWith(shown)) << shown.toStdString();
+        }
     }
 }
 

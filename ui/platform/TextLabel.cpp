@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/platform/FittedText.h"
+
 TextLabel::TextLabel(QWidget* parent, bool fixedSize) : QLabel(parent), m_fixedSize(fixedSize) {
     setMouseTracking(true);
     setTextFormat(Qt::PlainText);
@@ -11,8 +13,27 @@ TextLabel::TextLabel(QWidget* parent, bool fixedSize) : QLabel(parent), m_fixedS
 }
 
 void TextLabel::setCaption(const QString& text) {
-    setText(text);
-    if (!m_fixedSize) adjustSize();
+    m_caption = text;
+    if (m_fixedSize) {
+        showFitted();
+    } else {
+        setText(text);
+        adjustSize();
+    }
+}
+
+void TextLabel::showFitted() {
+    setText(FittedText(m_caption, font(), contentsRect().size()));
+}
+
+void TextLabel::changeEvent(QEvent* event) {
+    if (m_fixedSize && event->type() == QEvent::FontChange) showFitted();
+    QLabel::changeEvent(event);
+}
+
+void TextLabel::resizeEvent(QResizeEvent* event) {
+    if (m_fixedSize) showFitted();
+    QLabel::resizeEvent(event);
 }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
