@@ -9,6 +9,7 @@
 #include "model/CommonItem.h"
 #include "model/DamageReduction.h"
 #include "tests/model/ModelFixture.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ TEST_F(RefreshStatsTest, SumsCalculatesAndShows) {
     // An unprotected failure ends the refresh: nothing is calculated or shown.
     window = RecordingSurface{};
     Inventory = {1, 2};
-    EXPECT_THROW(RefreshStats(), DataError);
+    EXPECT_THROW_MSG(RefreshStats(), DataError, "ItemData.ItemHPAdd: 空值(Null)无法转换为实数");
     EXPECT_EQ(CurrentHero.HP, 500);
     EXPECT_TRUE(window.captions.empty());
     expectDatabaseFailures(0);

@@ -6,6 +6,7 @@
 #include "model/CommonItem.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/model/RecordCompare.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 namespace {
 
@@ -249,7 +250,8 @@ TEST_F(ItemSums, FailureInProtectedArmourReportsAndKeepsTheAuras) {
 TEST_F(ItemSums, FailureInUnprotectedSumsEscapesAndStopsTheSum) {
     Inventory = {1, 8, 1, 73};
     ItemTotals.Clear();
-    EXPECT_THROW(ItemTotals.SumInventory(), DataError);
+    EXPECT_THROW_MSG(ItemTotals.SumInventory(), DataError,
+                     "ItemData.ItemHPAdd: 空值(Null)无法转换为实数");
     expectDatabaseFailures(0);
     // Slot 1 whole, slot 2 up to the failing hit points, nothing after.
     ExpectSameItems(ItemTotals, {.StrengthAdd = 11,
@@ -269,7 +271,8 @@ TEST_F(ItemSums, ClosedDataSetFailsThroughTheUnprotectedRead) {
     DataMo = &closed;
     Inventory = {1};
     ItemTotals.Clear();
-    EXPECT_THROW(ItemTotals.SumInventory(), DataError);
+    EXPECT_THROW_MSG(ItemTotals.SumInventory(), DataError,
+                     "数据集 ItemData 未打开，无法读取列 ItemHPAdd");
     expectDatabaseFailures(1);
 }
 

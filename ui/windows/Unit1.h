@@ -1,6 +1,7 @@
 #pragma once
 
-// The main window. A short tour:
+// The main window (Unit1 = main window, Unit2 = skill-list window). A short
+// tour:
 //  - Unit1Layout.cpp: every control as one row of a table (place, texts,
 //    font, tag, tooltip switch); ControlFactory builds them in stacking order.
 //  - Unit1.cpp: construction, the event bindings and the control surface the
@@ -11,7 +12,8 @@
 //    extra-bonus inputs), Unit1Export.cpp (saving the hero's information),
 //    Unit1Links.cpp (skill list and link labels), Unit1FirstSelection.cpp.
 // Handlers receive the control that raised the event as sender and tell
-// group members apart by TagOf(sender).
+// group members apart by TagOf(sender). Companion windows do not reach in
+// here: they subscribe to the model's build changes (model/BuildChanges.h).
 
 #include <QWidget>
 #include <memory>

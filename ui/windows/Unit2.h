@@ -4,9 +4,10 @@
 
 #include "ui/platform/ControlRegistry.h"
 
-// The skill-list window of hero 15: ten skill icons and a text box that
-// shows the text of the icon clicked. Created hidden at start-up; closing it
-// only hides it.
+// The skill-list window of hero 15 (Unit1 = main window, Unit2 = skill-list
+// window): ten skill icons and a text box that shows the text of the icon
+// clicked. Created hidden at start-up; closing it only hides it. Its layout
+// is Unit2Layout.cpp, its click Unit2SkillText.cpp.
 class TForm2 : public QWidget {
 public:
     TForm2();

@@ -2,6 +2,7 @@
 
 #include "data/DataError.h"
 #include "model/ListingHints.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 namespace {
 
@@ -42,17 +43,26 @@ TEST(ListingHints, PriceStoredAsRealShowsAsNearestInteger) {
     EXPECT_NE(ItemHint(columns).find("\r￥2\r"), std::string::npos);
 }
 
-TEST(ListingHints, NullInAnyColumnFails) {
-    EXPECT_THROW(HeroPortraitHint(13, Variant()), DataError);
-    Variant ItemHintColumns::*const columns[] = {
-        &ItemHintColumns::nameCN, &ItemHintColumns::key,      &ItemHintColumns::nameEN,
-        &ItemHintColumns::price,  &ItemHintColumns::function, &ItemHintColumns::built,
+TEST(ListingHints, NullInAnyColumnFailsWithTheConversionsMessage) {
+    constexpr const char* kNotText = "空值(Null)无法转换为文本";
+    EXPECT_THROW_MSG(HeroPortraitHint(13, Variant()), DataError, kNotText);
+    const struct {
+        const char* column;
+        Variant ItemHintColumns::*member;
+        const char* message;
+    } cases[] = {
+        {"nameCN", &ItemHintColumns::nameCN, kNotText},
+        {"key", &ItemHintColumns::key, kNotText},
+        {"nameEN", &ItemHintColumns::nameEN, kNotText},
+        {"price", &ItemHintColumns::price, "空值(Null)无法转换为整数"},
+        {"function", &ItemHintColumns::function, kNotText},
+        {"built", &ItemHintColumns::built, kNotText},
     };
-    for (std::size_t i = 0; i < std::size(columns); ++i) {
-        SCOPED_TRACE("column " + std::to_string(i));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
         ItemHintColumns values = itemColumns("D", 450);
-        values.*columns[i] = Variant();
-        EXPECT_THROW(ItemHint(values), DataError);
+        values.*c.member = Variant();
+        EXPECT_THROW_MSG(ItemHint(values), DataError, c.message);
     }
 }
 
