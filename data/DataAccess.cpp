@@ -82,6 +82,7 @@ public:
         return entry->second;
     }
 
+    const std::vector<std::string>& columns() const { return m_columns; }
     const std::vector<std::vector<Variant>>& rows() const { return m_rows; }
 
 private:
@@ -193,6 +194,11 @@ const Variant& DataSet::FieldValue(const ColumnName& column) const {
                         std::string(column.name()));
     return m_snapshot
         ->rows()[static_cast<std::size_t>(m_currentRow)][static_cast<std::size_t>(index)];
+}
+
+const std::vector<std::string>& DataSet::columnNames() const {
+    static const std::vector<std::string> kNone;
+    return m_snapshot ? m_snapshot->columns() : kNone;
 }
 
 int DataSet::rowCount() const {

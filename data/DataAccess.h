@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "data/ColumnName.h"
 #include "data/Variant.h"
@@ -65,6 +66,8 @@ public:
     const Variant& FieldValue(const ColumnName& column) const;
 
     int rowCount() const;
+    // The columns' names in the snapshot's order; empty when closed.
+    const std::vector<std::string>& columnNames() const;
 
     // Cursor-free reading, for tables that the model copies once after an
     // open. Every Open that succeeds gets a new number, unique in the run;
