@@ -1,8 +1,13 @@
 #include "tools/BuildOptions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "data/DataAccess.h"
+#include "model/builds/BuildCheck.h"
+#include "model/builds/BuildCode.h"
+#include "model/builds/DataFingerprint.h"
 #include "tools/CliArguments.h"
 
 std::int32_t ParseLevel(std::string_view text) {
@@ -30,4 +35,12 @@ Extras ParseExtras(std::string_view text) {
     Extras extras{};
     std::copy(numbers.begin(), numbers.end(), extras.begin());
     return extras;
+}
+
+Build ReadBuildCode(std::string_view code, const CliData&) {
+    const BuildCodeContent content = DecodeBuildCode(code);
+    CheckOffered(content.build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    if (content.dataFingerprint != DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem))
+        std::fputs("vexlo-cli: warning: the build code was made with other game data\n", stderr);
+    return content.build;
 }

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/Build.h"
 #include "model/Calculation.h"
+
+class CliData;
 
 // The options that describe a build, read alike by every command that takes
 // them; each throws a UsageError naming the option.
@@ -15,3 +18,8 @@ std::int32_t ParseLevel(std::string_view text);
 InventorySlots ParseItems(std::string_view text);
 // --extra S,A,I,ARM,PCT,DMG: exactly six numbers.
 Extras ParseExtras(std::string_view text);
+
+// --build CODE: the build a code holds, checked against the opened data. A
+// code made with other data passes with a warning on standard error when
+// this data offers its hero and items. Throws BuildCodeError.
+Build ReadBuildCode(std::string_view code, const CliData& data);

@@ -17,8 +17,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"hero", RunHero, "print a hero's database values"},
-    {"stats", RunStats, "compute a hero's statistics with items and extras"},
+    {"stats", RunStats, "compute a hero's statistics with items and extras, or a build code's"},
     {"heroes", RunHeroes, "every offered hero side by side with the same items and extras"},
+    {"code", RunCode, "print the code of a build, to share or to give to stats --build"},
 };
 
 // The commands that draw run in vexlo-cli-draw (DrawingCommands.h), so that

@@ -9,6 +9,7 @@
 // arguments or a failure to do the job. Errors go to standard error.
 using Arguments = std::vector<std::string>;
 
+int RunCode(const Arguments& args);
 int RunHero(const Arguments& args);
 int RunStats(const Arguments& args);
 int RunHeroes(const Arguments& args);

@@ -53,6 +53,7 @@ struct Request {
     std::int32_t firstLevel = kMinLevel, lastLevel = kMinLevel;
     InventorySlots items{};
     Extras extras{};
+    std::optional<std::string> buildCode;  // stands for hero, level, items and extras
     std::string dataDirectory;
     Output output = Output::Listing;
     bool breakdown = false;
@@ -62,14 +63,17 @@ struct Request {
 std::optional<Request> parse(const Arguments& args) {
     CommandLine line("vexlo-cli stats",
                      "--hero SN [--level L|A-B] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG] "
-                     "[--data DIR] [--json|--csv] [--breakdown]",
+                     "[--data DIR] [--json|--csv] [--breakdown] | --build CODE [--data DIR] "
+                     "[--json|--csv] [--breakdown]",
                      "Computes a hero's statistics with items and extras; a level range prints "
-                     "the growth level by level.");
+                     "the growth level by level. --build takes a build code (vexlo-cli code) in "
+                     "place of hero, level, items and extras.");
     line.addOption("hero", "SN", "the hero's serial number");
     line.addOption("level", "L|A-B", "a level from 1 to 25, or a range of levels (default: 1)");
     line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
     line.addOption("extra", "S,A,I,ARM,PCT,DMG",
                    "extra strength, agility, intelligence, armour, damage %, damage");
+    line.addOption("build", "CODE", "a build code: hero, level, items and extras in one");
     line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
     line.addFlag("json", "print JSON");
     line.addFlag("csv", "print the main figures as CSV");
@@ -82,15 +86,19 @@ std::optional<Request> parse(const Arguments& args) {
     const std::optional<std::string> level = line.value("level");
     const std::optional<std::string> items = line.value("items");
     const std::optional<std::string> extras = line.value("extra");
+    request.buildCode = line.value("build");
     request.dataDirectory = line.value("data").value_or(DefaultDataDirectory());
     const bool json = line.isSet("json");
     const bool csv = line.isSet("csv");
     request.breakdown = line.isSet("breakdown");
-    if (!line.positional().empty() || !hero) throw line.usageError();
+    if (!line.positional().empty() || hero.has_value() == request.buildCode.has_value())
+        throw line.usageError();
+    if (request.buildCode && (level || items || extras))
+        throw UsageError("--build holds the level, items and extras already");
     if (json && csv) throw UsageError("--json and --csv exclude each other");
     if (request.breakdown && csv) throw UsageError("--breakdown and --csv exclude each other");
     request.output = json ? Output::Json : csv ? Output::Csv : Output::Listing;
-    request.heroSN = ParseInt32(*hero, "--hero");
+    if (hero) request.heroSN = ParseInt32(*hero, "--hero");
 
     if (level) {
         const std::size_t dash = level->find('-', 1);
@@ -206,11 +214,20 @@ std::string csv(const std::vector<std::vector<std::string>>& rows) {
     return out;
 }
 
+// The code's build in place of the long options.
+void takeBuild(Request& request, const Build& build) {
+    request.heroSN = build.heroSN;
+    request.firstLevel = request.lastLevel = build.level;
+    request.items = build.slots;
+    request.extras = build.extras;
+}
+
 int printStats(const Arguments& args) {
-    const std::optional<Request> parsed = parse(args);
+    std::optional<Request> parsed = parse(args);
     if (!parsed) return 0;
-    const Request& request = *parsed;
+    Request& request = *parsed;
     CliData gameData(request.dataDirectory);
+    if (request.buildCode) takeBuild(request, ReadBuildCode(*request.buildCode, gameData));
     gameData.loadHero(request.heroSN);
     Inventory = request.items;
     SetExtras(CurrentHero, request.extras);

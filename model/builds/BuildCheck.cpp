@@ -5,6 +5,7 @@
 #include "data/ColumnName.h"
 #include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "model/GameLimits.h"
 #include "model/builds/BuildCodeError.h"
 
 namespace {
@@ -13,10 +14,9 @@ constexpr std::string_view kHeroSN = "HeroSN";
 constexpr std::string_view kItemSN = "ItemSN";
 constexpr ColumnName kAvailable{"Available"};
 constexpr ColumnName kItemAvailable{"ItemAvailable"};
-// Serial numbers that a tavern or shop grid can show: nine taverns and twelve
-// shops of twelve places each.
-constexpr std::int32_t kLastHeroSN = 9 * 12;
-constexpr std::int32_t kLastItemSN = 12 * 12;
+// Serial numbers that a tavern or shop grid can show.
+constexpr std::int32_t kLastHeroSN = GameLimits::kTaverns * GameLimits::kPlaces;
+constexpr std::int32_t kLastItemSN = GameLimits::kShops * GameLimits::kPlaces;
 
 bool offered(DataSet& table, std::string_view key, std::int32_t sn, std::int32_t lastSN,
              const ColumnName& available) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "model/GameLimits.h"
 #include "model/builds/Base32.h"
 #include "model/builds/BuildCodeError.h"
 #include "model/builds/Crc32.h"
@@ -141,8 +142,8 @@ BuildCodeContent DecodeBuildCode(std::string_view code) {
     if (!reader.atEnd()) malformed("something follows the extras");
 
     build.level =
-        inRange(static_cast<std::int64_t>(std::min<std::uint64_t>(level, kLargest)), kBuildMinLevel,
-                kBuildMaxLevel, BuildCodeProblem::LevelOutOfRange, "level");
+        inRange(static_cast<std::int64_t>(std::min<std::uint64_t>(level, kLargest)), GameLimits::kMinLevel,
+                GameLimits::kMaxLevel, BuildCodeProblem::LevelOutOfRange, "level");
     for (std::size_t i = 0; i < extras.size(); ++i) {
         build.extras[i] = inRange(extras[i], std::numeric_limits<std::int32_t>::min(),
                                   std::numeric_limits<std::int32_t>::max(),

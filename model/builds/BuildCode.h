@@ -16,10 +16,6 @@
 
 inline constexpr int kBuildCodeVersion = 1;
 
-// Levels a code may hold: those of the level buttons.
-inline constexpr std::int32_t kBuildMinLevel = 1;
-inline constexpr std::int32_t kBuildMaxLevel = 25;
-
 struct BuildCodeContent {
     Build build;
     std::uint32_t dataFingerprint = 0;

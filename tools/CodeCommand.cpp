@@ -1,0 +1,54 @@
+// vexlo-cli code: the build code of a hero with a level, items and extras,
+// made against the game data as the window makes it.
+
+#include <cstdio>
+
+#include "data/DataAccess.h"
+#include "model/builds/BuildCheck.h"
+#include "model/builds/BuildCode.h"
+#include "model/builds/DataFingerprint.h"
+#include "tools/BuildOptions.h"
+#include "tools/CliArguments.h"
+#include "tools/CliData.h"
+#include "tools/Commands.h"
+
+namespace {
+
+int printCode(const Arguments& args) {
+    CommandLine line("vexlo-cli code",
+                     "--hero SN [--level L] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG] "
+                     "[--data DIR]",
+                     "Prints the code of a build, made against the game data as the window "
+                     "makes it: to share, or to give to stats --build.");
+    line.addOption("hero", "SN", "the hero's serial number");
+    line.addOption("level", "L", "a level from 1 to 25 (default: 1)");
+    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
+    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
+                   "extra strength, agility, intelligence, armour, damage %, damage");
+    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
+    if (!line.parse(args)) return 0;
+    const std::optional<std::string> hero = line.value("hero");
+    const std::optional<std::string> level = line.value("level");
+    const std::optional<std::string> items = line.value("items");
+    const std::optional<std::string> extras = line.value("extra");
+    const std::string data = line.value("data").value_or(DefaultDataDirectory());
+    if (!line.positional().empty() || !hero) throw line.usageError();
+    Build build;
+    build.heroSN = ParseInt32(*hero, "--hero");
+    if (level) build.level = ParseLevel(*level);
+    if (items) build.slots = ParseItems(*items);
+    if (extras) build.extras = ParseExtras(*extras);
+
+    CliData gameData(data);
+    CheckOffered(build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    const std::uint32_t fingerprint =
+        DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    std::puts(EncodeBuildCode({build, fingerprint}).c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunCode(const Arguments& args) {
+    return RunReportingFailures("code", printCode, args);
+}
