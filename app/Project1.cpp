@@ -1,7 +1,7 @@
 // The program entry: the model objects exist before main (CommonItem's
 // ItemTotals, then CommonHero's CurrentHero); here the command line, the
-// application, its title, the data module and the two windows, the way to
-// the analysis window, then the message loop.
+// application, its title, the data module and the two windows, the build
+// shortcuts, the way to the analysis window, then the message loop.
 
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "data/ProgramLocation.h"
 #include "ui/analysis/AnalysisCompanion.h"
+#include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/QtPlatformService.h"
 #include "ui/windows/ProgramEntry.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     SetPlatform(&platform);
 
     const auto program = StartProgram();
+    const BuildTools buildTools(*program->form1);  // destroyed before the windows
     const AnalysisCompanion analysis(*program->form1);  // destroyed before the windows
     program->form1->show();
     if (screenshot) {

@@ -1,5 +1,8 @@
 #include "tools/UiDump.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUndoStack>
 #include <QWidget>
 #include <cstdio>
 
@@ -11,6 +14,7 @@
 #include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/ControlKindName.h"
 #include "ui/platform/ControlOps.h"
+#include "ui/platform/DisplayText.h"
 #include "ui/platform/HintFilter.h"
 #include "ui/windows/Unit1.h"
 
@@ -129,6 +133,19 @@ void WriteCompanion(JsonWriter& json, const WindowContents& window) {
     json.endObject();
 }
 
+// The steps' texts and how many of them are done.
+void WriteUndoStack(JsonWriter& json, const QUndoStack& stack) {
+    json.key("undoStack");
+    json.beginObject();
+    json.key("index");
+    json.integer(stack.index());
+    json.key("steps");
+    std::vector<std::string> steps;
+    for (int i = 0; i < stack.count(); ++i) steps.push_back(ToStd(stack.text(i)));
+    WriteTexts(json, steps);
+    json.endObject();
+}
+
 }  // namespace
 
 std::string UiDump(HeadlessDriver& driver) {
@@ -177,6 +194,9 @@ std::string UiDump(HeadlessDriver& driver) {
     WriteTexts(json, driver.platform().openedUrls());
     json.key("filesWritten");
     WriteTexts(json, driver.filesWritten());
+    json.key("clipboard");
+    json.text(ToStd(QGuiApplication::clipboard()->text()));
+    WriteUndoStack(json, driver.buildTools().history().stack());
     // Present only while a companion window is open, so that a dump of the
     // main window alone stays as it always was.
     if (const std::vector<QWidget*> open = driver.openCompanionWindows(); !open.empty()) {

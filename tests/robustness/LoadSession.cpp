@@ -17,9 +17,7 @@ constexpr int kShops = 12;
 constexpr int kMaxLevel = 25;  // the level stepper's bounds
 constexpr int kMinLevel = 1;
 
-// The extra inputs in tag order, with the CHero field each one feeds.
-constexpr const char* kExtraInputs[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
-                                        "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
+// The CHero field each extra input (kExtraInputs, in tag order) feeds.
 constexpr std::int32_t CHero::*kExtraFields[] = {&CHero::ExtraStrength,      &CHero::ExtraAgility,
                                                  &CHero::ExtraIntelligence,  &CHero::ExtraArmor,
                                                  &CHero::ExtraDamagePercent, &CHero::ExtraDamage};

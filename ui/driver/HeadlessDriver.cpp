@@ -1,6 +1,7 @@
 #include "ui/driver/HeadlessDriver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -76,6 +77,7 @@ HeadlessDriver::HeadlessDriver(std::optional<std::uint64_t> seed) {
     SetPlatform(&m_platform);
     Randomness().fixSeed(seed);
     m_program = StartProgram();
+    m_buildTools = std::make_unique<BuildTools>(form1());
     m_analysis = std::make_unique<AnalysisCompanion>(form1());
     // The message loop shows the main window when it starts.
     m_program->form1->show();
@@ -84,6 +86,7 @@ HeadlessDriver::HeadlessDriver(std::optional<std::uint64_t> seed) {
 
 HeadlessDriver::~HeadlessDriver() {
     m_analysis.reset();
+    m_buildTools.reset();
     m_program.reset();
     Randomness().fixSeed(std::nullopt);
     SetPlatform(nullptr);
@@ -103,6 +106,10 @@ void HeadlessDriver::step(const std::string& step, Reach reach) {
     if (colon == std::string::npos) throw std::invalid_argument("not a step: " + step);
     const std::string action = step.substr(0, colon);
     std::string name = step.substr(colon + 1);
+    if (action == "clipboard") {
+        QGuiApplication::clipboard()->setText(ToQString(name));
+        return;
+    }
     ControlRegistry& registry =
         name.starts_with(kForm2Prefix) ? form2().controls() : form1().controls();
     const auto refuseOutOfReach = [&](const Control& target, const QWidget* widget) {

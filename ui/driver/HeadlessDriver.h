@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/analysis/AnalysisCompanion.h"
+#include "ui/builds/BuildTools.h"
 #include "ui/driver/RecordingPlatformService.h"
 #include "ui/windows/ProgramEntry.h"
 
@@ -31,9 +32,10 @@ public:
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
     // One step: "click:NAME", "set:NAME=TEXT", "enter:NAME", "leave:NAME",
-    // "hover:NAME" (the mouse moved onto the control's centre) or
+    // "hover:NAME" (the mouse moved onto the control's centre),
     // "key:SEQUENCE" (a key sequence such as F2, Ctrl+Z or Esc, pressed in
-    // the window that has the focus). Controls of the skill-list window are
+    // the window that has the focus) or "clipboard:TEXT" (the text put on
+    // the clipboard). Controls of the skill-list window are
     // named "Form2.NAME". Throws std::invalid_argument for a malformed step
     // or an unknown control, and StepRefused, naming the control and why, for
     // a step no user could do unless `reach` is Forced.
@@ -46,6 +48,7 @@ public:
     // The companion windows shown now, in a fixed order, every tab brought
     // up to date so that all of them can be read.
     std::vector<QWidget*> openCompanionWindows() const;
+    BuildTools& buildTools() { return *m_buildTools; }
     const RecordingPlatformService& platform() const { return m_platform; }
     // Files below the program's directory created or changed since start,
     // relative to it.
@@ -60,6 +63,7 @@ private:
     std::map<std::string, std::int64_t> m_filesAtStart;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<AnalysisCompanion> m_analysis;
+    std::unique_ptr<BuildTools> m_buildTools;
 };
 
 // A step on a control that a user could not reach.

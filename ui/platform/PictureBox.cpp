@@ -12,13 +12,20 @@ void PictureBox::setImage(const QImage& image) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_fit == Fit::Stretch)
-        painter.drawImage(rect(), m_image);
-    else
-        painter.drawImage(QPoint(0, 0), m_image);
+    if (!m_image.isNull()) {
+        if (m_fit == Fit::Stretch)
+            painter.drawImage(rect(), m_image);
+        else
+            painter.drawImage(QPoint(0, 0), m_image);
+    }
+    // A picture that takes the keyboard's focus shows it with a dotted frame
+    // over its edge: it has no other look for it.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

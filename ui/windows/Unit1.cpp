@@ -49,9 +49,6 @@ const Binding kBindings[] = {
     {"Label2", 0, ControlEvent::MouseLeave, &TForm1::Label2MouseLeave},
 };
 
-const char* const kExtraInputs[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
-                                    "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
-
 }  // namespace
 
 TForm1::TForm1()

@@ -101,6 +101,10 @@ extern ControlTable<12> ItemFaces;
 extern ControlTable<6> ItemSlots;
 extern ControlTable<11> Shops;  // bbtnShop12 is not in the table
 
+// The extra-bonus inputs in tag order 1 … 6.
+inline constexpr const char* kExtraInputs[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
+                                               "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
+
 // The tavern shown, 1 … 9.
 extern int CurrentPub;
 // The reader of Data/Config.ini, made at start-up, kept to the end.

@@ -1,0 +1,77 @@
+#include "ui/builds/BuildTools.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include "ui/builds/BuildClipboard.h"
+#include "ui/platform/GuardedCall.h"
+#include "ui/windows/Unit1.h"
+
+namespace {
+
+const char* const kPasteStep = "粘贴配装代码";
+
+}  // namespace
+
+BuildTools::BuildTools(TForm1& mainWindow)
+    : m_mainWindow(mainWindow), m_history(mainWindow), m_keys(mainWindow) {
+    addShortcut("Ctrl+Shift+C", &BuildTools::copyCode);
+    addShortcut("Ctrl+Shift+V", &BuildTools::pasteCode);
+    addShortcut("Ctrl+Z", &BuildTools::undo);
+    addShortcut("Ctrl+Y", &BuildTools::redo);
+    addShortcut("Ctrl+Shift+Z", &BuildTools::redo);
+    watchExtraInputs();
+}
+
+BuildTools::~BuildTools() {
+    for (const QPointer<QShortcut>& shortcut : m_shortcuts) delete shortcut.data();
+    for (const char* name : kExtraInputs)
+        m_mainWindow.control(name).widget->removeEventFilter(this);
+}
+
+void BuildTools::addShortcut(const char* keys, void (BuildTools::*action)()) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), &m_mainWindow);
+    m_shortcuts.emplace_back(shortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, action] { RunGuarded([&] { (this->*action)(); }); });
+}
+
+void BuildTools::watchExtraInputs() {
+    for (const char* name : kExtraInputs) {
+        auto* input = static_cast<QLineEdit*>(m_mainWindow.control(name).widget);
+        // Enter or leaving the input commits what was typed: one step.
+        connect(input, &QLineEdit::editingFinished, this, [this] { m_history.commitTyping(); });
+        input->installEventFilter(this);
+    }
+}
+
+bool BuildTools::eventFilter(QObject* watched, QEvent* event) {
+    // An input would take Ctrl+Z for its own undo of the letters typed and
+    // hide the build's undo, which puts the input's text back as well.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BuildTools::copyCode() {
+    BuildClipboard::CopyCode(m_mainWindow);
+}
+
+void BuildTools::pasteCode() {
+    m_history.recordAs(kPasteStep, [this] { BuildClipboard::PasteCode(m_mainWindow); });
+}
+
+void BuildTools::undo() {
+    m_history.stack().undo();
+}
+
+void BuildTools::redo() {
+    m_history.stack().redo();
+}
