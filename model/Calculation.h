@@ -54,6 +54,10 @@ void SetExtras(CHero& hero, const Extras& extras);
 void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
                   FailureSink& failures, StepRecorder* steps = nullptr);
 CItem SumItems(const ItemRecords& items, const InventorySlots& slots, FailureSink& failures);
+// Whether the sum treats the item by a rule of its own (an aura, a bonus
+// that counts once, a movement bonus) instead of only adding its cells: the
+// items above, known by their serial numbers.
+bool HasItemRule(std::int32_t sn);
 
 // The live statistics of a hero, with CHero's names and types.
 struct Statistics {

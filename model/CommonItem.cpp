@@ -266,6 +266,19 @@ void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& s
 
 }  // namespace
 
+bool HasItemRule(std::int32_t sn) {
+    if (sn == kRegenItem || sn == kStackingAuraItem || sn == kDamageAuraItem ||
+        sn == kManaAuraItem || sn == kExtraMoveItem)
+        return true;
+    for (const auto& [item, bonus] : kFlatMoveItems) {
+        if (sn == item) return true;
+    }
+    for (const auto& [item, percent] : kPercentMoveItems) {
+        if (sn == item) return true;
+    }
+    return false;
+}
+
 void CItem::Clear() {
     *this = CItem{};
 }
