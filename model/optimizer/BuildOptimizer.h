@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/CommonItem.h"
+#include "model/optimizer/BuildEvaluator.h"
+#include "model/optimizer/OptimizerGoal.h"
+
+// The best inventory for a budget: a multiset of at most six items on offer
+// (repeats allowed, empty slots allowed) whose price total is within the
+// budget and whose goal value is the highest the model computes. Ties go to
+// the lower price, then to the ascending list of serial numbers that comes
+// first.
+struct OptimizerRequest {
+    std::int64_t budget = 0;
+    Goal goal;
+    std::vector<std::int32_t> offered;  // the items that may be bought
+    std::vector<std::int32_t> keep;     // must be in the result
+    std::vector<std::int32_t> exclude;  // never bought
+    std::optional<int> freeSlots;       // beside the kept items; default: all they leave
+    // Model evaluations after which the search stops with the best found so
+    // far, unproven; 0 for no limit.
+    std::uint64_t evaluationLimit = 0;
+};
+
+struct OptimizerResult {
+    // Ascending serial numbers, then the empty slots; the kept items are in.
+    InventorySlots inventory{};
+    std::int32_t price = 0;
+    // The goal's value; nullopt when no inventory within the budget has one
+    // (the slots are then the cheapest inventory the model accepts).
+    std::optional<long double> value;
+    bool found = false;      // some inventory within the budget was accepted
+    bool proven = false;     // the search ran to its end: nothing better exists
+    bool cancelled = false;  // stopped by the progress callback
+    std::uint64_t evaluations = 0;
+};
+
+// A request that cannot be searched; the message is the user's text.
+class OptimizerError : public std::invalid_argument {
+public:
+    explicit OptimizerError(const std::string& message) : std::invalid_argument(message) {}
+};
+
+// Called now and then with the share of the search done (0 … 1); returning
+// false stops the search.
+using OptimizerProgress = std::function<bool(double done)>;
+
+// Branch and bound over the items, with bounds from the model alone
+// (model/optimizer/FigureBounds.h). Throws OptimizerError for a negative
+// budget, an item not on offer, a kept item also excluded, more kept items
+// and free slots than six, kept items over the budget or rejected by the
+// model.
+OptimizerResult OptimizeBuild(const BuildEvaluator& evaluator, const OptimizerRequest& request,
+                              const OptimizerProgress& progress = {});
+
+// Whether result `a` beats `b` by the optimizer's order: a defined value
+// above an undefined one or a lower value, then the lower price, then the
+// ascending serial-number list that comes first.
+bool BeatsInventory(const std::optional<long double>& aValue, std::int32_t aPrice,
+                    const InventorySlots& aInventory, const std::optional<long double>& bValue,
+                    std::int32_t bPrice, const InventorySlots& bInventory);

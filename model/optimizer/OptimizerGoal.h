@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/optimizer/BuildFigures.h"
+
+// What the optimizer maximises: one figure, or a weighted sum of figures
+// such as "dps=1,ehp=0.05". The attack interval counts negatively, since a
+// shorter interval is better; every other figure counts as it is.
+struct GoalTerm {
+    Figure figure;
+    long double weight;
+};
+
+struct Goal {
+    std::vector<GoalTerm> terms;
+};
+
+// A wrong goal text; the message is the one line the user sees.
+class GoalError : public std::invalid_argument {
+public:
+    explicit GoalError(const std::string& message) : std::invalid_argument(message) {}
+};
+
+// "dps", "hp", …, or "name=weight,name=weight" with finite weights. Throws
+// GoalError naming the fault and the accepted names.
+Goal ParseGoal(std::string_view text);
+
+// +1 where a larger figure is better, −1 for the attack interval.
+int FigureSense(Figure figure);
+
+// The goal's value for the figures of one build; nullopt where a figure the
+// goal uses is undefined (an EHP beyond the armour pole, an attack interval
+// of 0). Extended precision, each term weight × sense × figure, summed in
+// the goal's order.
+std::optional<long double> GoalValue(const Goal& goal, const FigureValues& figures);
