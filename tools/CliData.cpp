@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/ColumnName.h"
 #include "data/DataError.h"
 #include "data/ProgramLocation.h"
 #include "model/CommonHero.h"
@@ -13,6 +14,9 @@ namespace {
 
 // A program file name inside the directory: only its directory is used.
 constexpr const char* kProgramFileName = "vexlo";
+// Twelve shops of twelve places: item serial numbers 1 … 144.
+constexpr std::int32_t kLastItemSN = 144;
+constexpr ColumnName kItemAvailable{"ItemAvailable"};
 
 }  // namespace
 
@@ -42,6 +46,16 @@ void CliData::loadHero(std::int32_t heroSN) {
     CurrentHero.LoadHero();
     if (DefaultTerminateRequested())
         throw DataError("hero " + std::to_string(heroSN) + " does not load");
+}
+
+std::vector<std::int32_t> CliData::offeredItems() const {
+    DataSet& items = DataMo->ADODataSetItem;
+    std::vector<std::int32_t> offered;
+    for (std::int32_t sn = 1; sn <= kLastItemSN; ++sn) {
+        if (items.Locate("ItemSN", sn) && items.FieldValue(kItemAvailable).toBool())
+            offered.push_back(sn);
+    }
+    return offered;
 }
 
 std::string DefaultProgramDirectory() {

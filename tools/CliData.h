@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataAccess.h"
 
@@ -23,6 +24,9 @@ public:
     // UsageError for a number without a row, DataError when the row does not
     // load (the database message has been written to standard error).
     void loadHero(std::int32_t heroSN);
+    // The items the shops offer: serial numbers 1 … 144 whose row is marked
+    // available, ascending.
+    std::vector<std::int32_t> offeredItems() const;
 
 private:
     std::unique_ptr<TDataMo> m_dataModule;

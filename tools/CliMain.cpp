@@ -17,6 +17,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"hero", RunHero, "print a hero's database values"},
+    {"optimize", RunOptimize, "find the best items for a budget, proven"},
     {"stats", RunStats, "compute a hero's statistics with items and extras, or a build code's"},
     {"heroes", RunHeroes, "every offered hero side by side with the same items and extras"},
     {"code", RunCode, "print the code of a build, to share or to give to stats --build"},

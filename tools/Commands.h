@@ -11,5 +11,6 @@ using Arguments = std::vector<std::string>;
 
 int RunCode(const Arguments& args);
 int RunHero(const Arguments& args);
+int RunOptimize(const Arguments& args);
 int RunStats(const Arguments& args);
 int RunHeroes(const Arguments& args);

@@ -111,3 +111,12 @@ std::string AlignedListing(const std::vector<NamedValue>& rows) {
     }
     return out;
 }
+
+std::string StatsListing(const CHero& hero, const CItem& items) {
+    std::vector<NamedValue> heroRows, itemRows;
+    for (const HeroField& field : kHeroFields)
+        heroRows.emplace_back(field.name, FieldText(hero, field));
+    for (const ItemField& field : kItemFields)
+        itemRows.emplace_back(field.name, FieldText(items, field));
+    return "hero\n" + AlignedListing(heroRows) + "\nitems\n" + AlignedListing(itemRows);
+}

@@ -28,6 +28,10 @@ void WriteFields(JsonWriter& json, const CItem& items, std::span<const ItemField
 void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view heroKey,
                        const CItem& items, std::string_view itemsKey);
 
+// Every field of the hero, then of the item totals, as aligned listings
+// under the headings "hero" and "items".
+std::string StatsListing(const CHero& hero, const CItem& items);
+
 // "name  value" lines with the values aligned; line breaks inside a value are
 // written as \n and \r so that each field keeps one line.
 using NamedValue = std::pair<std::string_view, std::string>;

@@ -166,15 +166,6 @@ void writeRecord(JsonWriter& json, bool withBreakdown) {
     json.endObject();
 }
 
-std::string listing() {
-    std::vector<NamedValue> hero, items;
-    for (const HeroField& field : kHeroFields)
-        hero.emplace_back(field.name, FieldText(CurrentHero, field));
-    for (const ItemField& field : kItemFields)
-        items.emplace_back(field.name, FieldText(ItemTotals, field));
-    return "hero\n" + AlignedListing(hero) + "\nitems\n" + AlignedListing(items);
-}
-
 std::vector<std::string> mainFigures() {
     std::vector<std::string> row;
     for (std::string_view name : kMainFigures)
@@ -244,7 +235,8 @@ int printStats(const Arguments& args) {
         } else if (range || request.output == Output::Csv) {
             rows.push_back(mainFigures());
         } else {
-            out = request.breakdown ? BreakdownText(breakdown()) : listing();
+            out = request.breakdown ? BreakdownText(breakdown())
+                                    : StatsListing(CurrentHero, ItemTotals);
         }
     }
     if (range && request.output == Output::Json) json.endArray();

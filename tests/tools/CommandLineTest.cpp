@@ -41,6 +41,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
         {Entry::Cli, {"build-data", "--help"}, "usage: vexlo-cli build-data --out DIR"},
         {Entry::Cli, {"check-data", "-h"}, "usage: vexlo-cli check-data DIR\n"},
         {Entry::Cli, {"hero", "--help"}, "usage: vexlo-cli hero SN [--data DIR] [--json]\n"},
+        {Entry::Cli, {"optimize", "--help"}, "usage: vexlo-cli optimize --hero SN --level L"},
         {Entry::Cli, {"stats", "--hero", "1", "--help"}, "usage: vexlo-cli stats --hero SN"},
         {Entry::Cli, {"ui", "--help"}, "usage: vexlo-cli ui [--app-dir DIR]"},
         {Entry::Cli, {"ui", "--version"}, "vexlo-cli " + version + "\n"},
