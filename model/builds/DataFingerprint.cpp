@@ -30,7 +30,7 @@ private:
 };
 
 // A value by what it means, not how it is stored: a truth value is the
-// integer it stands for, a real its shortest round-trip text.
+// integer it stands for, a real its text, binary bytes as they are.
 void hashValue(Hash& hash, const Variant& value) {
     switch (value.kind()) {
         case Variant::Kind::Null:
@@ -48,6 +48,10 @@ void hashValue(Hash& hash, const Variant& value) {
         case Variant::Kind::Text:
             hash.number(3);
             hash.bytes(value.toText());
+            break;
+        case Variant::Kind::Binary:
+            hash.number(4);
+            hash.bytes(value.bytes());
             break;
     }
 }
