@@ -86,13 +86,17 @@ TEST_F(AnalysisPagesTest, GrowthRowsShowWhatTheMainWindowShowsAtThatLevel) {
     };
     const char* const extras[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
                                   "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
+    // As a user would: empty slots and places nobody offers are hidden.
+    const auto clickIfShown = [&](const std::string& name) {
+        if (!control(name).widget->isHidden()) click(name);
+    };
     for (int build = 0; build < 6; ++build) {
         click("bbtnPub" + std::to_string(pick(1, 9)));
-        click("imgHeroFace" + std::to_string(pick(1, 12)));
-        for (int slot = 1; slot <= 6; ++slot) click("imgItem" + std::to_string(slot));
+        clickIfShown("imgHeroFace" + std::to_string(pick(1, 12)));
+        for (int slot = 1; slot <= 6; ++slot) clickIfShown("imgItem" + std::to_string(slot));
         for (int bought = pick(0, 6); bought > 0; --bought) {
             click("bbtnShop" + std::to_string(pick(1, 12)));
-            click("imgItemFace" + std::to_string(pick(1, 12)));
+            clickIfShown("imgItemFace" + std::to_string(pick(1, 12)));
         }
         for (const char* extra : extras) type(extra, std::to_string(pick(-8, 20)));
         clickTimes("bbtnHeroLvl1", 24);

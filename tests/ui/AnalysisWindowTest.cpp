@@ -126,7 +126,7 @@ TEST_F(AnalysisWindowTest, MalformedKeyAndHoverStepsAreRefused) {
         EXPECT_THROW(driver->step(step), std::invalid_argument);
     }
     control("bbtnInvoke").widget->hide();
-    EXPECT_THROW(driver->step("hover:bbtnInvoke"), std::invalid_argument);
+    EXPECT_THROW(driver->step("hover:bbtnInvoke"), StepRefused);
 }
 
 }  // namespace
