@@ -86,10 +86,6 @@ TEST_F(AnalysisPagesTest, GrowthRowsShowWhatTheMainWindowShowsAtThatLevel) {
     };
     const char* const extras[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
                                   "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
-    // As a user would: empty slots and places nobody offers are hidden.
-    const auto clickIfShown = [&](const std::string& name) {
-        if (!control(name).widget->isHidden()) click(name);
-    };
     for (int build = 0; build < 6; ++build) {
         click("bbtnPub" + std::to_string(pick(1, 9)));
         clickIfShown("imgHeroFace" + std::to_string(pick(1, 12)));

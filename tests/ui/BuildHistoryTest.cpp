@@ -46,7 +46,7 @@ protected:
                 break;
             case 2:
                 click("bbtnPub" + std::to_string(pick(9)));
-                click("imgHeroFace" + std::to_string(pick(12)));
+                clickIfShown("imgHeroFace" + std::to_string(pick(12)));
                 break;
             case 3:
                 click(pick(3) == 1 ? "bbtnHeroLvl1" : "bbtnHeroLvl2");
@@ -56,10 +56,10 @@ protected:
                 break;
             case 5:
                 click("bbtnShop" + std::to_string(pick(12)));
-                click("imgItemFace" + std::to_string(pick(12)));
+                clickIfShown("imgItemFace" + std::to_string(pick(12)));
                 break;
             case 6:
-                click("imgItem" + std::to_string(pick(6)));
+                clickIfShown("imgItem" + std::to_string(pick(6)));
                 break;
             default:
                 type(kExtraInputs[pick(6) - 1], std::to_string(pick(40) - 10));

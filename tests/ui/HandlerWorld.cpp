@@ -165,6 +165,10 @@ void HandlerTest::click(const std::string& name) {
     driver->step("click:" + name);
 }
 
+void HandlerTest::clickIfShown(const std::string& name) {
+    if (shown(name)) click(name);
+}
+
 void HandlerTest::clickTimes(const std::string& name, int times) {
     for (int i = 0; i < times; ++i) click(name);
 }

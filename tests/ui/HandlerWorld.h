@@ -35,6 +35,9 @@ protected:
 
     // A user's click; a failure that escapes goes to the error report.
     void click(const std::string& control);
+    // A click where a user sees something to click: empty slots and places
+    // nobody offers are hidden, and a user's random walk passes them by.
+    void clickIfShown(const std::string& control);
     void clickTimes(const std::string& control, int times);
     // Replaces the whole text of an input, as typing does.
     void type(const std::string& input, const std::string& text);
