@@ -12,7 +12,7 @@ packages=(
   fonts-noto-cjk fonts-wqy-microhei
   xvfb xauth
   clang libclang-rt-14-dev
-  python3
+  python3 hyperfine  # the benchmark report
   dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
 )
 
