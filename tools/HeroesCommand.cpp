@@ -100,25 +100,6 @@ std::vector<std::string> header() {
     return names;
 }
 
-void writeDerived(JsonWriter& json, const std::optional<Evaluation>& evaluation) {
-    const DerivedFigures derived = evaluation ? evaluation->derived : DerivedFigures{};
-    const std::pair<const char*, std::optional<long double>> figures[] = {
-        {"damagePerHit", derived.damagePerHit},
-        {"attacksPerSecond", derived.attacksPerSecond},
-        {"dps", derived.dps},
-        {"ehp", derived.ehp},
-    };
-    json.beginObject();
-    for (const auto& [name, value] : figures) {
-        json.key(name);
-        if (value)
-            json.real(static_cast<double>(*value), 17);
-        else
-            json.null();
-    }
-    json.endObject();
-}
-
 std::string jsonOf(const std::vector<Row>& rows, const Build& build) {
     JsonWriter json;
     json.beginArray();
@@ -138,7 +119,8 @@ std::string jsonOf(const std::vector<Row>& rows, const Build& build) {
             json.null();
         }
         json.key("derived");
-        writeDerived(json, listed.evaluation);
+        WriteDerivedFigures(json,
+                            listed.evaluation ? listed.evaluation->derived : DerivedFigures{});
         json.endObject();
     }
     json.endArray();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -96,6 +97,24 @@ void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view her
     json.key(itemsKey);
     json.beginObject();
     WriteFields(json, items, kItemFields);
+    json.endObject();
+}
+
+void WriteDerivedFigures(JsonWriter& json, const DerivedFigures& derived) {
+    const std::pair<const char*, std::optional<long double>> figures[] = {
+        {"damagePerHit", derived.damagePerHit},
+        {"attacksPerSecond", derived.attacksPerSecond},
+        {"dps", derived.dps},
+        {"ehp", derived.ehp},
+    };
+    json.beginObject();
+    for (const auto& [name, value] : figures) {
+        json.key(name);
+        if (value)
+            json.real(static_cast<double>(*value), 17);
+        else
+            json.null();
+    }
     json.endObject();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Calculation.h"
 #include "model/RecordFields.h"
 #include "tools/JsonWriter.h"
 
@@ -27,6 +28,10 @@ void WriteFields(JsonWriter& json, const CItem& items, std::span<const ItemField
 // the item totals, each as an object under the given key.
 void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view heroKey,
                        const CItem& items, std::string_view itemsKey);
+
+// Damage per hit, attacks per second, DPS and EHP as an object, null where
+// a figure is undefined.
+void WriteDerivedFigures(JsonWriter& json, const DerivedFigures& derived);
 
 // Every field of the hero, then of the item totals, as aligned listings
 // under the headings "hero" and "items".

@@ -131,23 +131,8 @@ void refresh(std::int32_t level) {
 
 // The figures beyond the statistics area, null where undefined.
 void writeDerived(JsonWriter& json) {
-    const DerivedFigures derived = DeriveFigures(StatisticsOf(CurrentHero), CurrentHero.TotalArmor);
-    const std::pair<const char*, std::optional<long double>> figures[] = {
-        {"damagePerHit", derived.damagePerHit},
-        {"attacksPerSecond", derived.attacksPerSecond},
-        {"dps", derived.dps},
-        {"ehp", derived.ehp},
-    };
     json.key("derived");
-    json.beginObject();
-    for (const auto& [name, value] : figures) {
-        json.key(name);
-        if (value)
-            json.real(static_cast<double>(*value), 17);
-        else
-            json.null();
-    }
-    json.endObject();
+    WriteDerivedFigures(json, DeriveFigures(StatisticsOf(CurrentHero), CurrentHero.TotalArmor));
 }
 
 // The steps of the build on screen, from the calculation itself.
