@@ -10,6 +10,7 @@
 #include "model/OpenedRecords.h"
 #include "model/PlatformService.h"
 #include "model/optimizer/BuildOptimizer.h"
+#include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-using GameLimits::kExtraCount;
-using GameLimits::kMaxLevel;
 using GameLimits::kMinLevel;
 
 // Some seconds of work, far beyond what the sample data needs (a few
@@ -72,10 +71,7 @@ std::optional<Request> parse(const Arguments& args) {
     if (!line.positional().empty() || !hero || !level || !budget || !goal) throw line.usageError();
 
     request.heroSN = ParseInt32(*hero, "--hero");
-    request.level = ParseInt32(*level, "--level");
-    if (request.level < kMinLevel || request.level > kMaxLevel)
-        throw UsageError("--level must lie between " + std::to_string(kMinLevel) + " and " +
-                         std::to_string(kMaxLevel));
+    request.level = ParseLevel(*level);
     request.search.budget = ParseInt32(*budget, "--budget");
     if (request.search.budget < 0) throw UsageError("--budget must not be negative");
     try {
@@ -84,12 +80,7 @@ std::optional<Request> parse(const Arguments& args) {
         throw UsageError(e.what());
     }
     request.goalText = *goal;
-    if (extras) {
-        const std::vector<std::int32_t> numbers = ParseInt32List(*extras, "--extra");
-        if (numbers.size() != kExtraCount)
-            throw UsageError("--extra takes six numbers: STR,AGI,INT,ARMOR,DMGPCT,DMG");
-        std::copy(numbers.begin(), numbers.end(), request.extras.begin());
-    }
+    if (extras) request.extras = ParseExtras(*extras);
     request.search.keep = itemList(line.value("keep"), "--keep");
     request.search.exclude = itemList(line.value("exclude"), "--exclude");
     if (freeSlots) request.search.freeSlots = ParseInt32(*freeSlots, "--slots");
