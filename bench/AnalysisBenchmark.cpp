@@ -11,15 +11,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "data/ProgramLocation.h"
-#include "data/Settings.h"
+#include "bench/SampleDriver.h"
 #include "model/OpenedRecords.h"
 #include "model/analysis/Breakdown.h"
 #include "model/analysis/Figures.h"
 #include "model/analysis/Growth.h"
 #include "model/analysis/HeroList.h"
-#include "tests/support/TemporaryDirectory.h"
-#include "tools/sampledata/DataTreeBuilder.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/GrowthPage.h"
 #include "ui/analysis/HeroesPage.h"
@@ -31,31 +28,9 @@ namespace {
 // two movement items and a plain one.
 const Build kBuild{.heroSN = 15, .level = 16, .slots = {73, 98, 105, 18, 87, 5}, .extras = {}};
 
-struct SampleProgram {
-    TemporaryDirectory directory;
-    std::unique_ptr<HeadlessDriver> driver;
-
-    SampleProgram() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "bench_analysis";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        BuildDataTree(VEXLO_SAMPLE_DATA_DIR, directory.file("Data"),
-                      CurrentSettings().databasePassword);
-        SetProgramFilePath(directory.file("vexlo-sim"));
-        driver = std::make_unique<HeadlessDriver>(1);
-    }
-};
-
-HeadlessDriver& Driver() {
-    static SampleProgram program;
-    return *program.driver;
-}
-
 // First: nothing of the window has run in this process yet.
 void BM_OpenFirstTime(benchmark::State& state) {
-    HeadlessDriver& driver = Driver();
+    HeadlessDriver& driver = SampleDriver();
     for (auto _ : state) {
         driver.step("key:F2");  // the window, its tabs, the chart, the first figures, painted
     }
@@ -64,14 +39,14 @@ void BM_OpenFirstTime(benchmark::State& state) {
 BENCHMARK(BM_OpenFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GrowthModel(benchmark::State& state) {
-    Driver();
+    SampleDriver();
     const GameRecords records = OpenedGameRecords();
     for (auto _ : state) benchmark::DoNotOptimize(EvaluateGrowth(records, kBuild));
 }
 BENCHMARK(BM_GrowthModel)->Unit(benchmark::kMicrosecond);
 
 void BM_GrowthWithTexts(benchmark::State& state) {
-    Driver();
+    SampleDriver();
     const GameRecords records = OpenedGameRecords();
     for (auto _ : state) {
         for (const std::optional<Evaluation>& level : EvaluateGrowth(records, kBuild))
@@ -81,14 +56,14 @@ void BM_GrowthWithTexts(benchmark::State& state) {
 BENCHMARK(BM_GrowthWithTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_HeroListModel(benchmark::State& state) {
-    Driver();
+    SampleDriver();
     const GameRecords records = OpenedGameRecords();
     for (auto _ : state) benchmark::DoNotOptimize(EvaluateAllHeroes(records, kBuild));
 }
 BENCHMARK(BM_HeroListModel)->Unit(benchmark::kMicrosecond);
 
 void BM_HeroListWithTexts(benchmark::State& state) {
-    Driver();
+    SampleDriver();
     const GameRecords records = OpenedGameRecords();
     for (auto _ : state) {
         for (const ListedHero& hero : EvaluateAllHeroes(records, kBuild))
@@ -98,7 +73,7 @@ void BM_HeroListWithTexts(benchmark::State& state) {
 BENCHMARK(BM_HeroListWithTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_Breakdown(benchmark::State& state) {
-    Driver();
+    SampleDriver();
     const GameRecords records = OpenedGameRecords();
     for (auto _ : state) benchmark::DoNotOptimize(BreakDown(records, kBuild));
 }
@@ -126,7 +101,7 @@ void arrange(HeadlessDriver& driver, Companion companion) {
 // Alternates between two steps so that every click changes something; the
 // posted work (painting included) is done before the clock stops.
 void alternate(benchmark::State& state, const char* first, const char* second) {
-    HeadlessDriver& driver = Driver();
+    HeadlessDriver& driver = SampleDriver();
     arrange(driver, static_cast<Companion>(state.range(0)));
     bool flip = false;
     for (auto _ : state) {
@@ -138,7 +113,7 @@ void alternate(benchmark::State& state, const char* first, const char* second) {
 
 // A portrait: a new hero, the slowest click of the main window.
 void BM_PortraitClick(benchmark::State& state) {
-    Driver().step("click:bbtnPub3");
+    SampleDriver().step("click:bbtnPub3");
     alternate(state, "click:imgHeroFace2", "click:imgHeroFace5");
 }
 BENCHMARK(BM_PortraitClick)
@@ -149,7 +124,7 @@ BENCHMARK(BM_PortraitClick)
 
 // Buying and selling: new items for every hero in the list.
 void BM_BuyOrSell(benchmark::State& state) {
-    Driver().step("click:bbtnShop9");
+    SampleDriver().step("click:bbtnShop9");
     alternate(state, "click:imgItemFace2", "click:imgItem1");
 }
 BENCHMARK(BM_BuyOrSell)
