@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/CalculationSteps.h"
 #include "model/GameRules.h"
 #include "model/IntegerRange.h"
 
@@ -10,12 +11,30 @@ namespace {
 constexpr std::int32_t kFullReduction = 100;
 }  // namespace
 
-std::int32_t DamageReductionPercent(double totalArmor) {
+std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
     const long double armor = totalArmor;
     // ∞ / ∞ would be NaN; the curve tends to 100.
-    if (std::isinf(armor)) return kFullReduction;
+    if (std::isinf(armor)) {
+        if (steps) {
+            steps->note("DamageReduction", "总护甲无穷大，取曲线的极限");
+            steps->step(
+                {"DamageReduction", "{}", {kFullReduction}, kFullReduction, kFullReduction});
+        }
+        return kFullReduction;
+    }
     // A zero denominator (armour exactly at the pole) gives ±∞, which
     // saturates on the side of the armour's sign like a quotient just above
     // the pole.
-    return IntegerRange::nearestEven(armor * 6 / (armor * GameRules::kDamageReductionPerArmor + 1));
+    const long double exact = armor * 6 / (armor * GameRules::kDamageReductionPerArmor + 1);
+    const std::int32_t percent = IntegerRange::nearestEven(exact);
+    if (steps) {
+        const bool inRange = exact >= IntegerRange::kMin && exact <= IntegerRange::kMax;
+        steps->step({"DamageReduction",
+                     "{} × 6 / ({} × 0.06 + 1)",
+                     {armor, armor},
+                     exact,
+                     static_cast<long double>(percent),
+                     inRange ? Rounding::NearestEven : Rounding::Saturate});
+    }
+    return percent;
 }

@@ -3,6 +3,7 @@
 #include "data/DataError.h"
 #include "model/Calculation.h"
 #include "model/CalculationSteps.h"
+#include "model/DamageReduction.h"
 #include "model/FailureSink.h"
 #include "model/GameRules.h"
 #include "model/Messages.h"
@@ -94,6 +95,9 @@ std::optional<Evaluation> Evaluate(const GameRecords& records, const Build& buil
     if (noticing.failed()) return std::nullopt;
     e.stats = CalculateStatistics(hero->base, build.level, build.extras, e.items, steps);
     e.TotalArmor = TotalArmorOf(hero->base, e.stats.Agility, build.extras, e.items, steps);
+    // The statistics area shows the armour's damage reduction; no figure here
+    // keeps it, but an account of the build tells how it is formed.
+    if (steps) DamageReductionPercent(e.TotalArmor, steps);
     e.derived = DeriveFigures(e.stats, e.TotalArmor, steps);
     return e;
 }

@@ -16,6 +16,7 @@
 #include "data/DataError.h"
 #include "model/BuildChanges.h"
 #include "model/Calculation.h"
+#include "model/DamageReduction.h"
 #include "model/FailureSink.h"
 #include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
@@ -328,8 +329,9 @@ TEST(DerivedFigures, DefinedWhereTheFormulasAre) {
 }  // namespace
 
 // The breakdown's account of a field ends with the field's value, for every
-// statistic, every item total that is not zero and every defined figure;
-// recording it changes no result.
+// statistic, every item total that is not zero, the damage reduction the
+// statistics area shows and every defined figure; recording it changes no
+// result.
 TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
     const GameRecords records = OpenedGameRecords();
     std::mt19937 random(11);
@@ -388,6 +390,7 @@ TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
             {"attacksPerSecond", plain->derived.attacksPerSecond},
             {"dps", plain->derived.dps},
             {"ehp", plain->derived.ehp},
+            {"DamageReduction", DamageReductionPercent(plain->TotalArmor)},
         };
         for (const auto& [name, value] : derived) {
             if (!value) continue;

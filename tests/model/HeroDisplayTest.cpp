@@ -3,8 +3,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "data/DataError.h"
+#include "model/CalculationSteps.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/DamageReduction.h"
@@ -221,6 +224,19 @@ TEST_F(ShowStats, PrimaryAttributeLabelsAndTooltip) {
     }
 }
 
+// Keeps the last step a calculation told.
+class LastStep : public StepRecorder {
+public:
+    void step(const CalculationStep& step) override {
+        field = step.field;
+        stored = step.stored;
+    }
+    void note(std::string_view, std::string_view) override {}
+    std::string field;
+    long double stored = 0;
+};
+
+// Along the curve, the figure and the step the breakdown shows for it agree.
 TEST(DamageReduction, FiguresAlongTheCurve) {
     const double inf = std::numeric_limits<double>::infinity();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -254,6 +270,10 @@ TEST(DamageReduction, FiguresAlongTheCurve) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.armor);
         EXPECT_EQ(DamageReductionPercent(c.armor), c.expected);
+        LastStep recorded;
+        EXPECT_EQ(DamageReductionPercent(c.armor, &recorded), c.expected);
+        EXPECT_EQ(recorded.field, "DamageReduction");
+        EXPECT_EQ(recorded.stored, c.expected);
     }
 }
 
