@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <memory>
 
 #include "data/ProgramLocation.h"
 #include "data/Settings.h"
@@ -12,20 +11,24 @@
 
 namespace {
 
+// The application and the program are never destroyed: at exit, Qt's own
+// statics that the benchmarks brought to life (the input devices of the
+// clicks, the chart's graphics) are gone first, and destroying the windows or
+// the application after them would touch them. Only the Data tree is removed.
 struct SampleProgram {
     TemporaryDirectory directory;
-    std::unique_ptr<HeadlessDriver> driver;
+    HeadlessDriver* driver = nullptr;
 
     SampleProgram() {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char name[] = "vexlo-bench";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        new QApplication(argc, argv);
         BuildDataTree(VEXLO_SAMPLE_DATA_DIR, directory.file("Data"),
                       CurrentSettings().databasePassword);
         SetProgramFilePath(directory.file("vexlo-sim"));
-        driver = std::make_unique<HeadlessDriver>(1);
+        driver = new HeadlessDriver(1);
     }
 };
 
