@@ -1,33 +1,46 @@
 // Start-up to the first frame, and the memory that takes, measured in a
-// process of its own: either the program's own entry (as app/Project1.cpp,
-// on a Data tree given by --app-dir) or, for comparison, a bare Qt window
-// holding one label: "VEXLO" in Qt's default font (--bare), or the window
-// title in the program's own Chinese face (--bare-cjk), which loads a CJK
-// font as the program must. The process quits as soon as the main window has
-// painted once and prints one JSON object:
+// process of its own: either the program's own entry (as app/Project1.cpp:
+// the two windows, the build shortcuts and the way to the analysis window,
+// on a Data tree given by --app-dir) or, for comparison, a bare Qt window:
+//   --bare    one label, "VEXLO" in Qt's default font;
+//   --fonts   a label of Chinese text in each of the main window's font
+//             settings, so that every face the window names is loaded;
+//   --anchor  the same window, after opening the database of the Data tree
+//             given by --app-dir and reading both tables whole: the least
+//             any program showing this window over this data must do.
+// The process quits as soon as the window has painted once and prints one
+// JSON object:
 //   {"mode":"program","first_frame_ms":41.2,"peak_rss_kb":61234}
 // Time counts from the launch time the caller passes in the environment
 // variable VEXLO_PROBE_LAUNCH_NS (CLOCK_REALTIME nanoseconds, taken just
 // before the launch), else from the entry of main.
-//   vexlo-startup-probe --bare | --bare-cjk
-//   vexlo-startup-probe --app-dir DIR
+//   vexlo-startup-probe --bare | --fonts
+//   vexlo-startup-probe [--anchor] --app-dir DIR
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/DataAccess.h"
 #include "data/ProgramLocation.h"
+#include "ui/analysis/AnalysisCompanion.h"
+#include "ui/builds/BuildTools.h"
 #include "ui/platform/Fonts.h"
-#include "ui/windows/ProgramEntry.h"
 #include "ui/platform/QtPlatformService.h"
+#include "ui/windows/ProgramEntry.h"
+#include "ui/windows/Unit1Layout.h"
 
 namespace {
 
@@ -63,6 +76,54 @@ private:
     double m_elapsedMs = -1;
 };
 
+enum class Mode { Bare, Fonts, Anchor, Program };
+
+const char* ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Bare:
+            return "bare";
+        case Mode::Fonts:
+            return "fonts";
+        case Mode::Anchor:
+            return "anchor";
+        case Mode::Program:
+            break;
+    }
+    return "program";
+}
+
+// The window's own font and every distinct one its controls name, read from
+// the layout so that a new setting there is measured here too.
+std::vector<FontSpec> Form1FontSettings() {
+    std::vector<FontSpec> settings{Form1Look::kFont};
+    for (const ControlSpec& row : Form1Layout()) {
+        if (row.font.face != Face::Inherit &&
+            std::find(settings.begin(), settings.end(), row.font) == settings.end())
+            settings.push_back(row.font);
+    }
+    return settings;
+}
+
+std::unique_ptr<QWidget> FontsWindow() {
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    for (const FontSpec& setting : Form1FontSettings()) {
+        auto* label = new QLabel(QString::fromUtf8(Form1Look::kCaption), window.get());
+        label->setFont(MakeFont(setting));
+        layout->addWidget(label);
+    }
+    return window;
+}
+
+// Opening the database and reading both tables whole, as start-up does.
+void ReadAllRows() {
+    Connection connection;
+    DataSet heroes(connection, "HeroData", "HeroSN");
+    DataSet items(connection, "ItemData", "ItemSN");
+    heroes.Open();
+    items.Open();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,47 +131,60 @@ int main(int argc, char* argv[]) {
     const char* launched = std::getenv("VEXLO_PROBE_LAUNCH_NS");
     const std::int64_t start = launched ? std::strtoll(launched, nullptr, 10) : entered;
 
-    bool bare = false;
-    bool chinese = false;
+    Mode mode = Mode::Program;
     std::string appDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0)
-            bare = true;
-        else if (std::strcmp(argv[i], "--bare-cjk") == 0)
-            bare = chinese = true;
+            mode = Mode::Bare;
+        else if (std::strcmp(argv[i], "--fonts") == 0)
+            mode = Mode::Fonts;
+        else if (std::strcmp(argv[i], "--anchor") == 0)
+            mode = Mode::Anchor;
         else if (std::strcmp(argv[i], "--app-dir") == 0 && i + 1 < argc)
             appDir = argv[++i];
     }
-    if (!bare && appDir.empty()) {
-        std::fputs("usage: vexlo-startup-probe --bare | --bare-cjk | --app-dir DIR\n", stderr);
+    const bool needsData = mode == Mode::Anchor || mode == Mode::Program;
+    if (needsData && appDir.empty()) {
+        std::fputs("usage: vexlo-startup-probe --bare | --fonts | [--anchor] --app-dir DIR\n",
+                   stderr);
         return 2;
     }
 
     QApplication application(argc, argv);
+    if (needsData) SetProgramFilePath(appDir + "/vexlo-sim");
     FirstFrame frame(start);
-    std::unique_ptr<QLabel> label;
+    std::unique_ptr<QWidget> bareWindow;
     std::unique_ptr<Program> program;
+    std::unique_ptr<BuildTools> buildTools;
+    std::unique_ptr<AnalysisCompanion> analysis;
     QtPlatformService platform;
-    if (bare) {
-        label = std::make_unique<QLabel>(chinese ? QString::fromUtf8("VEXLO模拟器 V1.2") : "VEXLO");
-        if (chinese) label->setFont(MakeFont({.face = Face::MsSansSerif, .pixelSize = 12}));
-        label->installEventFilter(&frame);
-        label->show();
-    } else {
-        SetProgramFilePath(appDir + "/vexlo-sim");
-        SetPlatform(&platform);
-        program = StartProgram();
-        program->form1->installEventFilter(&frame);
-        program->form1->show();
+    switch (mode) {
+        case Mode::Bare:
+            bareWindow = std::make_unique<QLabel>("VEXLO");
+            break;
+        case Mode::Anchor:
+            ReadAllRows();
+            [[fallthrough]];
+        case Mode::Fonts:
+            bareWindow = FontsWindow();
+            break;
+        case Mode::Program:
+            SetPlatform(&platform);
+            program = StartProgram();
+            buildTools = std::make_unique<BuildTools>(*program->form1);
+            analysis = std::make_unique<AnalysisCompanion>(*program->form1);
+            break;
     }
+    QWidget* window = program ? program->form1.get() : bareWindow.get();
+    window->installEventFilter(&frame);
+    window->show();
     QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("{\"mode\":\"%s\",\"first_frame_ms\":%.3f,\"peak_rss_kb\":%ld}\n",
-                chinese ? "bare-cjk"
-                : bare  ? "bare"
-                        : "program",
+    std::printf("{\"mode\":\"%s\",\"first_frame_ms\":%.3f,\"peak_rss_kb\":%ld}\n", ModeName(mode),
                 frame.elapsedMs(), usage.ru_maxrss);
+    analysis.reset();
+    buildTools.reset();
     program.reset();
     SetPlatform(nullptr);
     return frame.elapsedMs() < 0 ? 1 : 0;

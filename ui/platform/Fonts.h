@@ -20,6 +20,8 @@ struct FontSpec {
     // Extra pixels between letters; negative to tighten a caption that must
     // fit before a neighbouring control.
     int letterSpacing = 0;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 QFont MakeFont(const FontSpec& look);
