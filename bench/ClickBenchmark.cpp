@@ -1,10 +1,15 @@
 // One click on the real main window (offscreen) over the sample data, with
 // everything it does: the tavern grid's twelve portraits, a hero selection,
 // a shop's twelve item pictures and tooltips, buying and selling with their
-// recomputation, a typed extra bonus. Target: each under 5 ms.
+// recomputation, a typed extra bonus. Each click is timed until the window
+// has repainted what it changed, as a user sees it; the counter "painted"
+// says how many controls painted per click, so that a repaint left out of
+// the time would show as 0. Target: each under 5 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <memory>
 
@@ -14,13 +19,31 @@
 
 namespace {
 
-// Alternates between two steps so that every click changes something.
+// Counts the paint events that any widget of the program receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Alternates between two steps so that every click changes something. A step
+// ends by delivering the events it posted, the window's repaint among them.
 void alternate(benchmark::State& state, const char* first, const char* second) {
     HeadlessDriver& driver = SampleDriver();
+    PaintCounter painted;
+    QApplication::instance()->installEventFilter(&painted);
     bool flip = false;
     for (auto _ : state) {
         driver.step((flip = !flip) ? first : second);
     }
+    QApplication::instance()->removeEventFilter(&painted);
+    state.counters["painted"] =
+        benchmark::Counter(painted.count, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TavernClick(benchmark::State& state) {
