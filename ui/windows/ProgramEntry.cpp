@@ -2,6 +2,7 @@
 
 #include "model/PlatformService.h"
 #include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/GroupBoxFrameStyle.h"
 
 Program::~Program() {
     form2.reset();
@@ -11,6 +12,7 @@ Program::~Program() {
 
 std::unique_ptr<Program> StartProgram() {
     SetApplicationTitle(kApplicationTitle);
+    GroupBoxFrameStyle::installOverFusion();
     auto program = std::make_unique<Program>();
     program->dataMo =
         std::make_unique<TDataMo>([](const std::string& text) { Platform().reportError(text); });
