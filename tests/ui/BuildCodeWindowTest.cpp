@@ -24,17 +24,6 @@ using Record = std::map<std::string, std::string>;
 
 class BuildCodeWindow : public HandlerTest {
 protected:
-    // Another run of the program over the same data, from its start.
-    void restart(std::uint64_t seed) {
-        driver.reset();
-        CurrentHero = CHero{};
-        Inventory.fill(0);
-        ItemTotals.Clear();
-        CurrentShop = 0;
-        CurrentPub = 1;
-        driver = std::make_unique<HeadlessDriver>(seed);
-    }
-
     std::uint32_t fingerprint() {
         return DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
     }

@@ -126,6 +126,16 @@ void HandlerTest::TearDown() {
     driver.reset();
 }
 
+void HandlerTest::restart(std::uint64_t seed) {
+    driver.reset();
+    CurrentHero = CHero{};
+    Inventory.fill(0);
+    ItemTotals.Clear();
+    CurrentShop = 0;
+    CurrentPub = 1;
+    driver = std::make_unique<HeadlessDriver>(seed);
+}
+
 void HandlerTest::start(std::optional<std::uint64_t> seed) {
     std::vector<std::vector<Variant>> heroRows, itemRows;
     for (const auto& [sn, row] : heroes) heroRows.push_back(HeroRow(row));

@@ -30,6 +30,8 @@ protected:
 
     // Writes the database and the files, then starts the program.
     void start(std::optional<std::uint64_t> seed = 1);
+    // Another run of the program over the same data, from its start.
+    void restart(std::uint64_t seed);
     // What start-up will draw with the given seed.
     static FirstSelection drawnWith(std::uint64_t seed);
 
