@@ -5,15 +5,27 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include "data/DataAccess.h"
+#include "model/BuildChanges.h"
+#include "model/PlatformService.h"
+#include "model/builds/BuildCheck.h"
+#include "model/builds/BuildCodeError.h"
 #include "ui/builds/BuildClipboard.h"
+#include "ui/builds/BuildMessages.h"
+#include "ui/builds/ClickPlayer.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
 const char* const kPasteStep = "粘贴配装代码";
+BuildTools* g_mainWindowTools = nullptr;
 
 }  // namespace
+
+BuildTools* MainWindowBuildTools() {
+    return g_mainWindowTools;
+}
 
 BuildTools::BuildTools(TForm1& mainWindow)
     : m_mainWindow(mainWindow), m_history(mainWindow), m_keys(mainWindow) {
@@ -22,10 +34,13 @@ BuildTools::BuildTools(TForm1& mainWindow)
     addShortcut("Ctrl+Z", &BuildTools::undo);
     addShortcut("Ctrl+Y", &BuildTools::redo);
     addShortcut("Ctrl+Shift+Z", &BuildTools::redo);
+    addShortcut("Ctrl+P", &BuildTools::pinCurrent);
     watchExtraInputs();
+    g_mainWindowTools = this;
 }
 
 BuildTools::~BuildTools() {
+    if (g_mainWindowTools == this) g_mainWindowTools = nullptr;
     for (const QPointer<QShortcut>& shortcut : m_shortcuts) delete shortcut.data();
     for (const char* name : kExtraInputs)
         m_mainWindow.control(name).widget->removeEventFilter(this);
@@ -74,4 +89,28 @@ void BuildTools::undo() {
 
 void BuildTools::redo() {
     m_history.stack().redo();
+}
+
+void BuildTools::pinCurrent() {
+    pin(CurrentBuild());
+}
+
+void BuildTools::onPinned(QObject* context, std::function<void()> observer) {
+    m_pinObservers.emplace_back(context, std::move(observer));
+}
+
+void BuildTools::pin(const Build& build) {
+    m_pinned = build;
+    std::erase_if(m_pinObservers, [](const auto& observer) { return observer.first.isNull(); });
+    for (const auto& observer : m_pinObservers) observer.second();
+}
+
+void BuildTools::applyBuild(const Build& build, const std::string& text) {
+    try {
+        CheckOffered(build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    } catch (const BuildCodeError& refused) {
+        Platform().showMessage(BuildMessages::Refusal(refused));
+        return;
+    }
+    m_history.recordAs(text, [&] { PlayBuild(m_mainWindow, build); });
 }

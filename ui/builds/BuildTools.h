@@ -2,6 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/builds/BuildHistory.h"
@@ -16,6 +20,8 @@ class TForm1;
 // they are.
 //   Ctrl+Shift+C  copy the build's code    Ctrl+Shift+V  apply a code
 //   Ctrl+Z        undo                     Ctrl+Y, Ctrl+Shift+Z  redo
+//   Ctrl+P        pin the build for the comparison
+// The list the user sees is ShortcutList.cpp.
 class BuildTools : public QObject {
 public:
     explicit BuildTools(TForm1& mainWindow);
@@ -28,6 +34,18 @@ public:
     void pasteCode();
     void undo();
     void redo();
+    void pinCurrent();
+
+    // Brings the main window to the build through its handlers, as one step
+    // of the history named text; a build this data does not offer is
+    // refused in a box that says why, and nothing changes.
+    void applyBuild(const Build& build, const std::string& text);
+
+    // The build kept for the comparison. Observers hear of every change
+    // while their context object lives.
+    void pin(const Build& build);
+    const std::optional<Build>& pinned() const { return m_pinned; }
+    void onPinned(QObject* context, std::function<void()> observer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,5 +57,11 @@ private:
     TForm1& m_mainWindow;
     BuildHistory m_history;
     MainWindowKeys m_keys;
+    std::optional<Build> m_pinned;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_pinObservers;
     std::vector<QPointer<QShortcut>> m_shortcuts;  // children of the main window
 };
+
+// The main window's build tools while they exist, nullptr otherwise: the
+// analysis window's build tabs work through them.
+BuildTools* MainWindowBuildTools();
