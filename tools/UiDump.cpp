@@ -119,6 +119,8 @@ void WriteCompanion(JsonWriter& json, const WindowContents& window) {
         json.text(tab.title);
         json.key("inFront");
         json.boolean(tab.inFront);
+        json.key("texts");
+        WriteTexts(json, tab.texts);
         json.key("tables");
         json.beginArray();
         for (const TableContents& table : tab.tables) WriteTable(json, table);

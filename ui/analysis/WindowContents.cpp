@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLineSeries>
 #include <QTabWidget>
 #include <QTableView>
@@ -51,6 +52,8 @@ WindowContents ReadWindowContents(const QWidget& window) {
         tab.title = ToStd(tabs->tabText(t));
         tab.inFront = t == tabs->currentIndex();
         const QWidget* page = tabs->widget(t);
+        for (const QLabel* label : page->findChildren<const QLabel*>())
+            tab.texts.push_back(ToStd(label->text()));
         for (const QTableView* view : page->findChildren<const QTableView*>())
             tab.tables.push_back(readView(*view));
         for (const QChartView* view : page->findChildren<const QChartView*>())

@@ -7,7 +7,7 @@
 class QWidget;
 
 // What a companion window shows, read back from its widgets as a user would
-// read it: each tab's tables (header and cell texts, in the order the view
+// read it: each tab's texts (its labels), tables (header and cell texts, in the order the view
 // shows them, filtered and sorted) and plots (each series as its points).
 struct TableContents {
     std::vector<std::string> header;
@@ -27,6 +27,7 @@ struct PlotContents {
 struct TabContents {
     std::string title;
     bool inFront = false;
+    std::vector<std::string> texts;
     std::vector<TableContents> tables;
     std::vector<PlotContents> plots;
 };
