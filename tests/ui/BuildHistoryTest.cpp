@@ -86,6 +86,18 @@ TEST_P(RandomSteps, UndoneGiveTheStartAndRedoneTheEnd) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_P(RandomSteps, TenCtrlZGiveTheStart) {
+    start(GetParam());
+    const Record atStart = window();
+    std::mt19937 random(GetParam() + 1);
+    for (int i = 0; i < 10; ++i) randomStep(random);
+    ASSERT_GT(stack().index(), 0);
+    for (int i = 0; i < 10; ++i) driver->step("key:Ctrl+Z");
+    EXPECT_EQ(stack().index(), 0);
+    EXPECT_EQ(RecordDifferences(atStart, window()), "");
+    EXPECT_TRUE(messages().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSteps, ::testing::Values(3u, 11u, 29u, 42u));
 
 TEST_F(BuildHistoryTest, EachChangeIsOneNamedStep) {

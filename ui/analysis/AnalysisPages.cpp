@@ -2,6 +2,7 @@
 
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/BreakdownPage.h"
+#include "ui/analysis/BuildPages.h"
 #include "ui/analysis/GrowthPage.h"
 #include "ui/analysis/HeroesPage.h"
 
@@ -9,4 +10,5 @@ void AddAnalysisPages(AnalysisWindow& window, TForm1& mainWindow) {
     window.addPage(new GrowthPage);
     window.addPage(new BreakdownPage);
     window.addPage(new HeroesPage(mainWindow));
+    AddBuildPages(window, mainWindow);
 }

@@ -1,0 +1,48 @@
+#include "ui/analysis/ComparePage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "model/BuildChanges.h"
+#include "model/Calculation.h"
+#include "model/FailureSink.h"
+#include "model/OpenedRecords.h"
+#include "ui/analysis/ComparisonTable.h"
+#include "ui/builds/BuildTools.h"
+
+ComparePage::ComparePage(BuildTools& tools, QWidget* parent)
+    : AnalysisPage(parent),
+      m_tools(tools),
+      m_note(new QLabel(this)),
+      m_table(new ComparisonTable(QStringLiteral("固定配装"), QStringLiteral("当前配装"), this)) {
+    m_note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_note);
+    layout->addWidget(m_table);
+    // A new pin changes this page whether it is in front or not.
+    tools.onPinned(this, [this] { showBuild(CurrentBuild()); });
+}
+
+QString ComparePage::title() const {
+    return QStringLiteral("对比");
+}
+
+QString ComparePage::note() const {
+    return m_note->text();
+}
+
+void ComparePage::showBuild(const Build& build) {
+    if (!m_tools.pinned()) {
+        m_table->clearFigures();
+        m_note->setText(
+            QStringLiteral("按 Ctrl+P 固定当前配装，或在“配装”页固定一个，再与当前配装对比。"));
+        return;
+    }
+    Build pinned = *m_tools.pinned();
+    pinned.level = build.level;  // compared at the level shown
+    // Failures of either build are the main window's to report when it shows it.
+    RecordingFailureSink failures;
+    const GameRecords records = OpenedGameRecords();
+    m_note->setText(QStringLiteral("固定配装与当前配装，都按当前等级 %1 计算。").arg(build.level));
+    m_table->showFigures(Evaluate(records, pinned, failures), Evaluate(records, build, failures));
+}

@@ -1,0 +1,197 @@
+#include "ui/analysis/SavedBuildsPage.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/BuildChanges.h"
+#include "model/HeroRecords.h"
+#include "model/OpenedRecords.h"
+#include "model/PlatformService.h"
+#include "ui/builds/BuildMessages.h"
+#include "ui/builds/BuildTools.h"
+#include "ui/platform/DisplayText.h"
+
+namespace {
+
+const char* const kJsonFilter = "配装列表 (*.json)";
+enum Column { kName, kHero, kLevel, kItems, kColumns };
+
+std::string heroName(std::int32_t sn) {
+    const HeroRecords::Entry* entry = OpenedGameRecords().heroes().find(sn);
+    return entry != nullptr ? entry->hero.HeroName : "编号 " + std::to_string(sn);
+}
+
+int itemCount(const Build& build) {
+    return static_cast<int>(std::count_if(build.slots.begin(), build.slots.end(),
+                                          [](std::int32_t sn) { return sn != 0; }));
+}
+
+}  // namespace
+
+SavedBuildsPage::SavedBuildsPage(BuildTools& tools, QString filePath, QWidget* parent)
+    : AnalysisPage(parent),
+      m_tools(tools),
+      m_filePath(std::move(filePath)),
+      m_list(new QTableWidget(0, kColumns, this)),
+      m_name(new QLineEdit(this)) {
+    m_list->setHorizontalHeaderLabels({QStringLiteral("名称"), QStringLiteral("英雄"),
+                                       QStringLiteral("等级"), QStringLiteral("物品")});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+    connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(m_builds.size()))
+            m_name->setText(ToQString(m_builds[static_cast<std::size_t>(row)].name));
+    });
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { loadSelected(); });
+    m_name->setPlaceholderText(QStringLiteral("配装名称（保存或重命名时使用）"));
+    addButtons();
+
+    SavedBuildsFile::Loaded loaded = SavedBuildsFile::Load(m_filePath);
+    m_builds = std::move(loaded.builds);
+    if (!loaded.problem.empty()) {
+        Platform().showMessage(
+            BuildMessages::UnreadableList(loaded.problem, ToStd(loaded.keptAside)));
+        // A file that could not be moved aside must not be written over.
+        if (loaded.keptAside.isEmpty()) m_filePath.clear();
+    }
+    showList();
+}
+
+void SavedBuildsPage::addButtons() {
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_list, 0, 0, 1, 4);
+    layout->addWidget(m_name, 1, 0, 1, 4);
+    const struct {
+        const char* text;
+        std::function<void()> action;
+    } buttons[] = {
+        {"保存当前配装", [this] { saveCurrent(); }},
+        {"载入", [this] { loadSelected(); }},
+        {"重命名", [this] { renameSelected(); }},
+        {"删除", [this] { deleteSelected(); }},
+        {"固定对比", [this] { pinSelected(); }},
+        {"导出列表…",
+         [this] {
+             const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出配装列表"),
+                                                               {}, QString::fromUtf8(kJsonFilter));
+             if (!path.isEmpty()) exportTo(path);
+         }},
+        {"导入列表…",
+         [this] {
+             const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入配装列表"),
+                                                               {}, QString::fromUtf8(kJsonFilter));
+             if (!path.isEmpty()) importFrom(path);
+         }},
+    };
+    int place = 0;
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+        connect(button, &QPushButton::clicked, this, b.action);
+        layout->addWidget(button, 2 + place / 4, place % 4);
+        ++place;
+    }
+}
+
+QString SavedBuildsPage::title() const {
+    return QStringLiteral("配装");
+}
+
+void SavedBuildsPage::select(int row) {
+    m_list->setCurrentCell(row, kName);
+}
+
+int SavedBuildsPage::selectedRow() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < static_cast<int>(m_builds.size()) ? row : -1;
+}
+
+void SavedBuildsPage::showList() {
+    const int row = m_list->currentRow();
+    m_list->setRowCount(static_cast<int>(m_builds.size()));
+    for (int r = 0; r < m_list->rowCount(); ++r) {
+        const SavedBuild& saved = m_builds[static_cast<std::size_t>(r)];
+        m_list->setItem(r, kName, new QTableWidgetItem(ToQString(saved.name)));
+        m_list->setItem(r, kHero, new QTableWidgetItem(ToQString(heroName(saved.build.heroSN))));
+        m_list->setItem(r, kLevel, new QTableWidgetItem(QString::number(saved.build.level)));
+        m_list->setItem(r, kItems,
+                        new QTableWidgetItem(QStringLiteral("%1 件").arg(itemCount(saved.build))));
+    }
+    select(std::min(row, m_list->rowCount() - 1));
+}
+
+void SavedBuildsPage::store() {
+    if (m_filePath.isEmpty()) return;
+    try {
+        SavedBuildsFile::Write(m_filePath, m_builds);
+    } catch (const std::runtime_error& failed) {
+        Platform().showMessage(BuildMessages::UnwritableList(failed.what()));
+    }
+}
+
+void SavedBuildsPage::saveCurrent() {
+    const QString typed = m_name->text().trimmed();
+    const std::string name =
+        typed.isEmpty() ? "配装 " + std::to_string(m_builds.size() + 1) : ToStd(typed);
+    m_builds.push_back({name, CurrentBuild()});
+    store();
+    showList();
+    select(static_cast<int>(m_builds.size()) - 1);
+}
+
+void SavedBuildsPage::loadSelected() {
+    const int row = selectedRow();
+    if (row < 0) return;
+    const SavedBuild& saved = m_builds[static_cast<std::size_t>(row)];
+    m_tools.applyBuild(saved.build, "载入配装 " + saved.name);
+}
+
+void SavedBuildsPage::renameSelected() {
+    const int row = selectedRow();
+    const QString typed = m_name->text().trimmed();
+    if (row < 0 || typed.isEmpty()) return;
+    m_builds[static_cast<std::size_t>(row)].name = ToStd(typed);
+    store();
+    showList();
+}
+
+void SavedBuildsPage::deleteSelected() {
+    const int row = selectedRow();
+    if (row < 0) return;
+    m_builds.erase(m_builds.begin() + row);
+    store();
+    showList();
+}
+
+void SavedBuildsPage::pinSelected() {
+    const int row = selectedRow();
+    if (row >= 0) m_tools.pin(m_builds[static_cast<std::size_t>(row)].build);
+}
+
+void SavedBuildsPage::exportTo(const QString& path) {
+    try {
+        SavedBuildsFile::Write(path, m_builds);
+    } catch (const std::runtime_error& failed) {
+        Platform().showMessage(BuildMessages::UnwritableList(failed.what()));
+    }
+}
+
+void SavedBuildsPage::importFrom(const QString& path) {
+    try {
+        for (SavedBuild& saved : SavedBuildsFile::Read(path)) m_builds.push_back(std::move(saved));
+    } catch (const std::runtime_error& failed) {
+        Platform().showMessage(BuildMessages::UnreadableImport(failed.what()));
+        return;
+    }
+    store();
+    showList();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "model/builds/SavedBuildsFile.h"
+#include "ui/analysis/AnalysisPage.h"
+
+class BuildTools;
+class QLineEdit;
+class QTableWidget;
+
+// 配装: the user's saved builds. Save the build shown under a name, load one
+// into the main window (through its handlers, one step of the history),
+// rename, delete, pin one for the comparison, export the list to a file and
+// import one. The list lives in a JSON file (model/builds/SavedBuildsFile.h),
+// written after every change, so it survives a restart.
+class SavedBuildsPage : public AnalysisPage {
+public:
+    SavedBuildsPage(BuildTools& tools, QString filePath, QWidget* parent = nullptr);
+
+    QString title() const override;
+    // The list does not depend on the build shown.
+    void showBuild(const Build&) override {}
+
+    const std::vector<SavedBuild>& builds() const { return m_builds; }
+    QLineEdit& nameInput() { return *m_name; }
+    // Selects a row of the list, as a click on it does (-1: none).
+    void select(int row);
+
+    // What the buttons do; the row is the selected one.
+    void saveCurrent();
+    void loadSelected();
+    void renameSelected();
+    void deleteSelected();
+    void pinSelected();
+    void exportTo(const QString& path);
+    void importFrom(const QString& path);
+
+private:
+    void addButtons();
+    void showList();
+    void store();
+    int selectedRow() const;
+
+    BuildTools& m_tools;
+    QString m_filePath;  // empty: an unreadable file stayed in place, write nothing
+    std::vector<SavedBuild> m_builds;
+    QTableWidget* m_list;
+    QLineEdit* m_name;
+};
