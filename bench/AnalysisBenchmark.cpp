@@ -18,6 +18,7 @@
 #include "model/analysis/Growth.h"
 #include "model/analysis/HeroList.h"
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/analysis/BreakdownPage.h"
 #include "ui/analysis/GrowthPage.h"
 #include "ui/analysis/HeroesPage.h"
 #include "ui/driver/HeadlessDriver.h"
@@ -80,7 +81,21 @@ void BM_Breakdown(benchmark::State& state) {
 BENCHMARK(BM_Breakdown)->Unit(benchmark::kMicrosecond);
 
 // Which tab is in front while the main window is clicked; none: closed.
-enum Companion { kClosed, kGrowthInFront, kHeroesInFront };
+enum Companion { kClosed, kGrowthInFront, kBreakdownInFront, kHeroesInFront };
+
+bool isInFront(Companion companion, AnalysisPage* page) {
+    switch (companion) {
+        case kGrowthInFront:
+            return dynamic_cast<GrowthPage*>(page) != nullptr;
+        case kBreakdownInFront:
+            return dynamic_cast<BreakdownPage*>(page) != nullptr;
+        case kHeroesInFront:
+            return dynamic_cast<HeroesPage*>(page) != nullptr;
+        case kClosed:
+            break;
+    }
+    return false;
+}
 
 void arrange(HeadlessDriver& driver, Companion companion) {
     if (companion == kClosed) {
@@ -89,12 +104,8 @@ void arrange(HeadlessDriver& driver, Companion companion) {
     }
     driver.analysis().open();
     AnalysisWindow& window = *driver.analysis().window();
-    for (AnalysisPage* page : window.pages()) {
-        const bool growth = dynamic_cast<GrowthPage*>(page) != nullptr;
-        const bool heroes = dynamic_cast<HeroesPage*>(page) != nullptr;
-        if ((companion == kGrowthInFront && growth) || (companion == kHeroesInFront && heroes))
-            window.tabs().setCurrentWidget(page);
-    }
+    for (AnalysisPage* page : window.pages())
+        if (isInFront(companion, page)) window.tabs().setCurrentWidget(page);
     QApplication::processEvents();
 }
 
@@ -119,6 +130,7 @@ void BM_PortraitClick(benchmark::State& state) {
 BENCHMARK(BM_PortraitClick)
     ->Arg(kClosed)
     ->Arg(kGrowthInFront)
+    ->Arg(kBreakdownInFront)
     ->Arg(kHeroesInFront)
     ->Unit(benchmark::kMicrosecond);
 
@@ -130,6 +142,7 @@ void BM_BuyOrSell(benchmark::State& state) {
 BENCHMARK(BM_BuyOrSell)
     ->Arg(kClosed)
     ->Arg(kGrowthInFront)
+    ->Arg(kBreakdownInFront)
     ->Arg(kHeroesInFront)
     ->Unit(benchmark::kMicrosecond);
 

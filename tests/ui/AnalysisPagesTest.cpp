@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValueAxis>
 #include <random>
 
 #include "model/Calculation.h"
@@ -273,6 +276,46 @@ TEST_F(AnalysisPagesTest, ThePlotDrawsTheTickedFiguresAndSavesAsPngOrSaysWhyNot)
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].text.find("无此目录/成长.png"), std::string::npos);
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A new build replaces the plotted points; the series keep the columns'
+// order whatever the order of the ticks, and the value axis holds every
+// point, whichever hero's figures it showed before.
+TEST_F(AnalysisPagesTest, ThePlotFollowsTheBuildOnAnAxisHoldingEveryPoint) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    GrowthPage& growth = page<GrowthPage>();
+    growth.setPlotted("魔法", true);  // between 生命 and 有效生命
+    const struct {
+        const char* tavern;
+        const char* portrait;
+    } heroes[] = {{"bbtnPub3", "imgHeroFace2"}, {"bbtnPub1", "imgHeroFace7"}};
+    for (const auto& hero : heroes) {
+        SCOPED_TRACE(hero.portrait);
+        click(hero.tavern);
+        click(hero.portrait);
+        const TableContents shown = table();
+        const PlotContents plot = ReadWindowContents(window()).tabs.at(0).plots.at(0);
+        const std::pair<const char*, std::size_t> plotted[] = {
+            {"生命", 1}, {"魔法", 2}, {"有效生命", 15}};
+        ASSERT_EQ(plot.series.size(), std::size(plotted));
+        const auto* chart = window().findChild<QChartView*>()->chart();
+        const auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+        for (std::size_t s = 0; s < std::size(plotted); ++s) {
+            const auto& [name, column] = plotted[s];
+            EXPECT_EQ(plot.series[s].name, name);
+            ASSERT_EQ(plot.series[s].points.size(), 25u);
+            for (int level = 1; level <= 25; ++level) {
+                const auto [x, y] = plot.series[s].points[level - 1];
+                EXPECT_EQ(x, level);
+                // The table shows EHP to one decimal.
+                EXPECT_NEAR(y, std::stod(shown.cells[level - 1][column]), 0.05) << name;
+                EXPECT_LE(values->min(), y);
+                EXPECT_GE(values->max(), y);
+            }
+        }
+    }
 }
 
 }  // namespace

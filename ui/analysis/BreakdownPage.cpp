@@ -6,6 +6,7 @@
 
 #include "model/OpenedRecords.h"
 #include "model/analysis/Breakdown.h"
+#include "ui/analysis/FigureDelegate.h"
 #include "ui/analysis/FigureTableModel.h"
 
 namespace {
@@ -27,6 +28,10 @@ BreakdownPage::BreakdownPage(QWidget* parent) : AnalysisPage(parent) {
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setWordWrap(false);
+    m_view->setItemDelegate(new FigureDelegate(m_view));
+    // Ruled lines cost more to draw than the steps' texts, and two columns
+    // need none.
+    m_view->setShowGrid(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
 }

@@ -30,7 +30,9 @@ std::string csvLine(const std::vector<std::string>& cells) {
 
 FigureTableModel::FigureTableModel(std::vector<std::string> header, int wordColumns,
                                    QObject* parent)
-    : QAbstractTableModel(parent), m_header(std::move(header)), m_wordColumns(wordColumns) {}
+    : QAbstractTableModel(parent), m_header(std::move(header)), m_wordColumns(wordColumns) {
+    m_boldFont.setBold(true);
+}
 
 void FigureTableModel::setRows(std::vector<FigureRow> rows) {
     if (rows.size() != m_rows.size()) {
@@ -85,11 +87,7 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::FontRole:
             if (!marked) return {};
-            {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
-            }
+            return m_boldFont;
         case Qt::BackgroundRole:
             return marked ? QBrush(kMarkedBackground) : QVariant();
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ private:
     int m_wordColumns;
     std::vector<FigureRow> m_rows;
     std::optional<int> m_marked;
+    QFont m_boldFont;  // the marked row's, made once: every cell of a paint asks for it
 };
 
 // The table as comma-separated values: the header, then one line per row,

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "ui/analysis/FigureDelegate.h"
+
 namespace {
 
 constexpr int kRowPadding = 6;     // pixels above and below a line of text
@@ -15,8 +17,12 @@ void SetUpFigureView(QTableView& view) {
     view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kRowPadding);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Alternating rows and right-aligned figures keep the columns apart;
+    // ruled lines would cost more to draw than the figures.
     view.setAlternatingRowColors(true);
+    view.setShowGrid(false);
     view.setWordWrap(false);
+    view.setItemDelegate(new FigureDelegate(&view));
 }
 
 void FitColumns(QTableView& view) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 #include "data/NumberFormat.h"
 #include "model/OpenedRecords.h"
@@ -40,12 +42,36 @@ const char* const kFirstPlotted[] = {"生命", "有效生命"};
 constexpr int kTicksPerRow = 8;
 constexpr int kLevelTicks = 13;  // every other level: 1, 3, … 25
 constexpr int kPlotMinimumHeight = 280;
-constexpr double kWholeNumbersFrom = 10;  // a value axis spanning this shows no decimals
+constexpr int kValueTicks = 6;  // about as many lines across the plot
 
 std::vector<std::string> header() {
     std::vector<std::string> names{kLevelHeader};
     for (const FigureColumn& column : kFigureColumns) names.emplace_back(column.header);
     return names;
+}
+
+// From a round number to a round number in steps of 1, 2 or 5 times a power
+// of ten, with labels of as many decimals as the step needs. Builds whose
+// figures span nearly the same share a scale, so that a click that changes
+// the figures a little does not lay the chart out anew.
+ValueScale roundScale(std::pair<double, double> span) {
+    auto [low, high] = span;
+    if (!(high > low)) high = low + 1;
+    const double rough = (high - low) / (kValueTicks - 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (const double multiple : {1.0, 2.0, 5.0}) {
+        if (multiple * power >= rough) {
+            step = multiple * power;
+            break;
+        }
+    }
+    ValueScale scale;
+    scale.low = std::floor(low / step) * step;
+    scale.high = std::ceil(high / step) * step;
+    scale.ticks = static_cast<int>(std::lround((scale.high - scale.low) / step)) + 1;
+    scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
+    return scale;
 }
 
 // The same hero, items and extras: the rows stay, only the marked one moves.
@@ -70,10 +96,15 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
         auto* tick = new QCheckBox(QString::fromUtf8(kFigureColumns[c].header), this);
         for (const char* plotted : kFirstPlotted)
             if (std::string_view(plotted) == kFigureColumns[c].header) tick->setChecked(true);
-        connect(tick, &QCheckBox::toggled, this, [this] { redrawPlot(); });
+        connect(tick, &QCheckBox::toggled, this, [this] { showTickedSeries(); });
         const int n = static_cast<int>(c);
         ticks->addWidget(tick, n / kTicksPerRow, 1 + n % kTicksPerRow);
         m_ticks.push_back(tick);
+        // Every figure's series lives as long as the page; a tick puts it into
+        // the chart or takes it out, a new build only replaces its points.
+        auto* series = new QLineSeries(this);
+        series->setName(tick->text());
+        m_series.push_back(series);
     }
 
     m_chart = new QChart;
@@ -90,6 +121,7 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(kPlotMinimumHeight);
+    showTickedSeries();
 
     auto* copy = new QPushButton(QString::fromUtf8(kCopyText), this);
     connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
@@ -150,37 +182,54 @@ void GrowthPage::setPlotted(const std::string& header, bool plotted) {
         if (ToStd(tick->text()) == header) tick->setChecked(plotted);
 }
 
-void GrowthPage::redrawPlot() {
-    m_chart->removeAllSeries();
+void GrowthPage::showTickedSeries() {
+    // In the columns' order, whatever the order of the ticks.
+    for (QAbstractSeries* series : m_chart->series()) {
+        m_chart->removeSeries(series);
+        series->setParent(this);
+    }
+    for (std::size_t figure = 0; figure < m_ticks.size(); ++figure) {
+        if (!m_ticks[figure]->isChecked()) continue;
+        m_chart->addSeries(m_series[figure]);
+        m_series[figure]->attachAxis(m_levels);
+        m_series[figure]->attachAxis(m_values);
+    }
+    redrawPlot();
+}
 
+void GrowthPage::redrawPlot() {
     const std::vector<FigureRow>& rows = m_table->rows();
-    bool any = false;
-    double low = 0, high = 0;
-    for (std::size_t t = 0; t < m_ticks.size(); ++t) {
-        if (!m_ticks[t]->isChecked()) continue;
-        const std::size_t column = t + 1;  // after the level
-        auto* series = new QLineSeries;
-        series->setName(m_ticks[t]->text());
+    std::optional<std::pair<double, double>> span;
+    QList<QPointF> points;
+    for (std::size_t figure = 0; figure < m_ticks.size(); ++figure) {
+        if (!m_ticks[figure]->isChecked()) continue;
+        const std::size_t column = figure + 1;  // after the level
+        points.clear();
         // Undefined figures leave their level out.
         for (const FigureRow& row : rows) {
             const std::optional<double>& y = row[column].value;
             if (!y) continue;
-            series->append(*row.front().value, *y);
-            low = any ? std::min(low, *y) : *y;
-            high = any ? std::max(high, *y) : *y;
-            any = true;
+            points.append(QPointF(*row.front().value, *y));
+            span = span ? std::pair(std::min(span->first, *y), std::max(span->second, *y))
+                        : std::pair(*y, *y);
         }
-        m_chart->addSeries(series);
-        series->attachAxis(m_levels);
-        series->attachAxis(m_values);
+        // Replacing the points keeps the series, its legend marker and the
+        // chart's layout: only the line is drawn again.
+        if (m_series[figure]->points() != points) m_series[figure]->replace(points);
     }
-    if (!any) high = 1;
-    if (high == low) high = low + 1;
-    m_values->setRange(low, high);
-    m_values->applyNiceNumbers();
-    // Whole numbers unless the figures are small (intervals, regeneration).
-    m_values->setLabelFormat(m_values->max() - m_values->min() >= kWholeNumbersFrom ? "%.0f"
-                                                                                    : "%.2f");
+    setValueSpan(span.value_or(std::pair(0.0, 1.0)));
+}
+
+void GrowthPage::setValueSpan(std::pair<double, double> span) {
+    const ValueScale scale = roundScale(span);
+    if (scale == m_valueScale) return;
+    m_valueScale = scale;
+    m_values->setRange(scale.low, scale.high);
+    m_values->setTickCount(scale.ticks);
+    m_values->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
+    // New labels change the plot area's geometry: lay the chart out now, so
+    // that it is painted once, not once before and once after.
+    m_chart->layout()->activate();
 }
 
 bool GrowthPage::savePlot(const QString& path) const {

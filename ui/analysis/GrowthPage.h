@@ -1,15 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/analysis/AnalysisPage.h"
 
 class FigureTableModel;
+
+// A value axis: its ends, its number of lines and its labels' decimals.
+struct ValueScale {
+    double low = 0, high = 0;
+    int ticks = 0, decimals = 0;
+    bool operator==(const ValueScale&) const = default;
+};
 class QCheckBox;
 class QChart;
 class QChartView;
+class QLineSeries;
 class QTableView;
 class QValueAxis;
 
@@ -35,15 +45,22 @@ public:
 
 private:
     void askAndSavePlot();
+    // The plot shows the series of the ticked figures.
+    void showTickedSeries();
+    // The plotted series follow the table.
     void redrawPlot();
+    // The value axis covers the figures from low to high, on round numbers.
+    void setValueSpan(std::pair<double, double> span);
 
     FigureTableModel* m_table;
     QTableView* m_view;
-    std::vector<QCheckBox*> m_ticks;  // per figure column, in column order
+    std::vector<QCheckBox*> m_ticks;     // per figure column, in column order
+    std::vector<QLineSeries*> m_series;  // per figure column, plotted or not
     QChart* m_chart;
     QValueAxis* m_levels;
     QValueAxis* m_values;
     QChartView* m_chartView;
+    std::optional<ValueScale> m_valueScale;  // the value axis's, once set
     bool m_rowsShown = false;
     Build m_shown;
 };

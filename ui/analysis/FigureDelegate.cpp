@@ -1,0 +1,60 @@
+#include "ui/analysis/FigureDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+// Enough for every text of the growth table and the hero list of several
+// builds; past it the cache starts again rather than growing without end.
+constexpr qsizetype kTextsKept = 8192;
+
+}  // namespace
+
+const QStaticText& FigureDelegate::laidOut(const QString& text, const QFont& font) const {
+    QHash<QString, QStaticText>& cache = font.bold() ? m_bold : m_plain;
+    auto found = cache.find(text);
+    if (found != cache.end()) return *found;
+    if (cache.size() >= kTextsKept) cache.clear();
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font);
+    return *cache.insert(text, laid);
+}
+
+void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The cells hold text only (no icon, no check box): the text's room is the
+    // cell less the style's margins, as the style would measure it, but
+    // without laying the text out to find that.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect inside = cell.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText& text = laidOut(cell.text, cell.font);
+    const QSizeF size = text.size();
+    if (size.width() > inside.width()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    // The cell without its text: background, selection, focus.
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const QPointF place =
+        QStyle::alignedRect(cell.direction, cell.displayAlignment, size.toSize(), inside).topLeft();
+    const bool selected = cell.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawStaticText(place, text);
+    painter->restore();
+}
