@@ -3,14 +3,16 @@
 // the two windows, the build shortcuts and the way to the analysis window,
 // on a Data tree given by --app-dir) or, for comparison, a bare Qt window:
 //   --bare    one label, "VEXLO" in Qt's default font;
-//   --fonts   a label of Chinese text in each of the main window's font
-//             settings, so that every face the window names is loaded;
+//   --fonts   a window of the main window's size with a label of Chinese
+//             text in each of its font settings, so that every face the
+//             window names is loaded;
 //   --anchor  the same window, after opening the database of the Data tree
 //             given by --app-dir and reading both tables whole: the least
 //             any program showing this window over this data must do.
 // The process quits as soon as the window has painted once and prints one
-// JSON object:
-//   {"mode":"program","first_frame_ms":41.2,"peak_rss_kb":61234}
+// JSON object with the processor time it took, user and system, which a
+// machine busy with other work disturbs less than the time on the clock:
+//   {"mode":"program","first_frame_ms":41.2,"cpu_ms":38.5,"peak_rss_kb":61234}
 // Time counts from the launch time the caller passes in the environment
 // variable VEXLO_PROBE_LAUNCH_NS (CLOCK_REALTIME nanoseconds, taken just
 // before the launch), else from the entry of main.
@@ -104,8 +106,11 @@ std::vector<FontSpec> Form1FontSettings() {
     return settings;
 }
 
+// The size of the main window, whose backing store any program showing it
+// must hold (1.7 MB).
 std::unique_ptr<QWidget> FontsWindow() {
     auto window = std::make_unique<QWidget>();
+    window->setFixedSize(Form1Look::kClientWidth, Form1Look::kClientHeight);
     auto* layout = new QVBoxLayout(window.get());
     for (const FontSpec& setting : Form1FontSettings()) {
         auto* label = new QLabel(QString::fromUtf8(Form1Look::kCaption), window.get());
@@ -181,8 +186,10 @@ int main(int argc, char* argv[]) {
     QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("{\"mode\":\"%s\",\"first_frame_ms\":%.3f,\"peak_rss_kb\":%ld}\n", ModeName(mode),
-                frame.elapsedMs(), usage.ru_maxrss);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    std::printf("{\"mode\":\"%s\",\"first_frame_ms\":%.3f,\"cpu_ms\":%.3f,\"peak_rss_kb\":%ld}\n",
+                ModeName(mode), frame.elapsedMs(), ms(usage.ru_utime) + ms(usage.ru_stime),
+                usage.ru_maxrss);
     analysis.reset();
     buildTools.reset();
     program.reset();

@@ -18,9 +18,9 @@ import sys
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-# Start-up and its memory against the anchor: a bare window drawing Chinese
-# text in each of the main window's font settings, after opening the
-# database and reading both tables.
+# Start-up and its memory against the anchor: a bare window of the main
+# window's size drawing Chinese text in each of its font settings, after
+# opening the database and reading both tables.
 STARTUP_GOAL = 1.15
 MEMORY_GOAL = 1.05
 
@@ -50,6 +50,7 @@ def load_startup(results):
     for mode in {r["mode"] for r in runs}:
         mine = [r for r in runs if r["mode"] == mode]
         modes[mode] = {"ms": statistics.median(r["first_frame_ms"] for r in mine),
+                       "cpu_ms": statistics.median(r.get("cpu_ms", 0) for r in mine),
                        "kb": statistics.median(r["peak_rss_kb"] for r in mine),
                        "runs": len(mine)}
     return modes if {"anchor", "program"} <= modes.keys() else None
@@ -148,10 +149,14 @@ def startup_row(startup):
         return row(figure, "not run", goal, None, None)
     ratio = startup["program"]["ms"] / startup["anchor"]["ms"]
     others = ", ".join(f"{mode} {startup[mode]['ms']:.1f} ms" for mode in ("bare", "fonts") if mode in startup)
+    cpu = ""
+    if startup["anchor"]["cpu_ms"] > 0:
+        cpu = (f"; processor time {startup['program']['cpu_ms']:.1f} ms against "
+               f"{startup['anchor']['cpu_ms']:.1f} ms, {startup['program']['cpu_ms'] / startup['anchor']['cpu_ms']:.2f} ×")
     return row(figure, f"{startup['program']['ms']:.1f} ms (anchor {startup['anchor']['ms']:.1f} ms; {others})",
                goal, ratio / STARTUP_GOAL, ratio <= STARTUP_GOAL,
                f"medians of {startup['program']['runs']} alternated rounds of fresh processes, offscreen; "
-               f"{ratio:.2f} × the anchor")
+               f"{ratio:.2f} × the anchor{cpu}")
 
 
 def memory_row(startup):
@@ -215,8 +220,8 @@ def main():
         f"Machine: {platform.machine()}, {platform.system()} {platform.release()}; "
         "written by `make bench` (scripts/run-benchmarks.sh). Ratio is the figure "
         "over its goal: at most 1 meets it. The start-up anchor is a bare window "
-        "drawing Chinese text in each of the main window's font settings, after "
-        "opening the database and reading both tables.",
+        "of the main window's size drawing Chinese text in each of its font "
+        "settings, after opening the database and reading both tables.",
         "",
         "| figure | measured | goal | ratio | met? | how |",
         "| --- | ---: | --- | ---: | :---: | --- |",
