@@ -11,6 +11,7 @@ run (load.json). Each row of the table is one function below; a figure whose
 benchmark did not run shows as "not run".
 """
 import json
+import os
 import pathlib
 import platform
 import statistics
@@ -38,6 +39,16 @@ def load_benchmarks(results):
 
 def real_ns(entry):
     return entry["real_time"] * UNIT_NS[entry.get("time_unit", "ns")]
+
+
+def cpu_ns(entry):
+    """The benchmark thread's processor time: the work itself, which other
+    processes on a shared machine disturb far less than the clock."""
+    return entry["cpu_time"] * UNIT_NS[entry.get("time_unit", "ns")]
+
+
+def fmt_work(entry):
+    return f"{fmt_time(cpu_ns(entry))} (wall {fmt_time(real_ns(entry))})"
 
 
 def load_startup(results):
@@ -74,15 +85,15 @@ def timed_row(found, name, figure, goal_ns, goal_text, note):
     """A Google Benchmark figure against an upper bound in nanoseconds."""
     if name not in found:
         return row(figure, "not run", goal_text, None, None, note)
-    ns = real_ns(found[name])
-    return row(figure, fmt_time(ns), goal_text, ns / goal_ns, ns <= goal_ns, note)
+    ns = cpu_ns(found[name])
+    return row(figure, fmt_work(found[name]), goal_text, ns / goal_ns, ns <= goal_ns, note)
 
 
 def database_opening_row(found):
     # The figure the README quotes for opening the database.
     figure = "open the database (key derivation, page check)"
     entry = found.get("BM_Connect")
-    return row(figure, "not run" if entry is None else fmt_time(real_ns(entry)),
+    return row(figure, "not run" if entry is None else fmt_work(entry),
                "report; the README quotes it", None, None, "bench_data BM_Connect, full-size tables")
 
 
@@ -90,10 +101,11 @@ def database_snapshot_row(found, startup):
     figure = "open database + snapshot both tables"
     if "BM_OpenAndSnapshotBothTables" not in found:
         return row(figure, "not run", "within the start-up budget", None, None)
-    ns = real_ns(found["BM_OpenAndSnapshotBothTables"])
-    budget_ns = startup["bare"]["ms"] * 0.5 * 1e6 if startup and "bare" in startup else None
+    entry = found["BM_OpenAndSnapshotBothTables"]
+    ns = cpu_ns(entry)
+    budget_ns = startup["bare"]["cpu_ms"] * 0.5 * 1e6 if startup and "bare" in startup else None
     ratio = ns / budget_ns if budget_ns else None
-    return row(figure, fmt_time(ns), "report; within the start-up budget (0.5 × bare window start-up)",
+    return row(figure, fmt_work(entry), "report; within the start-up budget (0.5 × bare window start-up)",
                ratio, None if ratio is None else ratio <= 1,
                "bench_data BM_OpenAndSnapshotBothTables, full-size tables")
 
@@ -105,13 +117,13 @@ def locate_row(found):
     large = found.get("BM_LocateAndReadRows/20000/iterations:1000000")
     if locate is None:
         return row(figure, "not run", "O(1) per pair", None, None)
-    ns = real_ns(locate)
-    growth = real_ns(large) / real_ns(small) if small and large else None
-    return row(figure, f"{fmt_time(ns * 1e6)} ({fmt_time(ns)} each)",
+    ns = cpu_ns(locate)
+    growth = cpu_ns(large) / cpu_ns(small) if small and large else None
+    return row(figure, f"{fmt_time(ns * 1e6)} ({fmt_time(ns)} each; wall {fmt_time(real_ns(locate))})",
                "O(1): 20 000 rows cost ≤ 2 × 108 rows", None if growth is None else growth / 2,
                None if growth is None else growth <= 2,
                "bench_data BM_LocateAndRead; growth from bench_scaling BM_LocateAndReadRows"
-               + ("" if growth is None else f" ({fmt_time(real_ns(small))} → {fmt_time(real_ns(large))})"))
+               + ("" if growth is None else f" ({fmt_time(cpu_ns(small))} → {fmt_time(cpu_ns(large))})"))
 
 
 def model_recompute_row(found):
@@ -134,9 +146,9 @@ def portrait_click_row(found):
     entry = found.get("BM_PortraitClick")
     if entry is None:
         return row(figure, "not run", "< 5 ms", None, None)
-    ns = real_ns(entry)
+    ns = cpu_ns(entry)
     painted = entry.get("painted")
-    return row(figure, fmt_time(ns), "< 5 ms", ns / 5e6, ns < 5e6,
+    return row(figure, fmt_work(entry), "< 5 ms", ns / 5e6, ns < 5e6,
                "bench_click: the real window over the sample data, pictures decoded from the "
                "Data tree, until the window has repainted"
                + ("" if painted is None else f" ({painted:.0f} controls painted per click)"))
@@ -147,16 +159,15 @@ def startup_row(startup):
     goal = f"≤ {STARTUP_GOAL} × anchor"
     if not startup:
         return row(figure, "not run", goal, None, None)
-    ratio = startup["program"]["ms"] / startup["anchor"]["ms"]
-    others = ", ".join(f"{mode} {startup[mode]['ms']:.1f} ms" for mode in ("bare", "fonts") if mode in startup)
-    cpu = ""
-    if startup["anchor"]["cpu_ms"] > 0:
-        cpu = (f"; processor time {startup['program']['cpu_ms']:.1f} ms against "
-               f"{startup['anchor']['cpu_ms']:.1f} ms, {startup['program']['cpu_ms'] / startup['anchor']['cpu_ms']:.2f} ×")
-    return row(figure, f"{startup['program']['ms']:.1f} ms (anchor {startup['anchor']['ms']:.1f} ms; {others})",
+    ms = lambda mode: f"{startup[mode]['cpu_ms']:.1f} ms (wall {startup[mode]['ms']:.1f} ms)"
+    ratio = startup["program"]["cpu_ms"] / startup["anchor"]["cpu_ms"]
+    wall = startup["program"]["ms"] / startup["anchor"]["ms"]
+    others = ", ".join(f"{mode} {ms(mode)}" for mode in ("bare", "fonts") if mode in startup)
+    return row(figure, f"{ms('program')}; anchor {ms('anchor')}; {others}",
                goal, ratio / STARTUP_GOAL, ratio <= STARTUP_GOAL,
-               f"medians of {startup['program']['runs']} alternated rounds of fresh processes, offscreen; "
-               f"{ratio:.2f} × the anchor{cpu}")
+               f"processor time up to the first frame, medians of {startup['program']['runs']} "
+               f"alternated rounds of fresh processes, offscreen; {ratio:.2f} × the anchor "
+               f"({wall:.2f} × on the wall clock)")
 
 
 def memory_row(startup):
@@ -177,11 +188,15 @@ def stats_process_row(results):
     path = results / "stats-process.json"
     if not path.exists():
         return row(figure, "not run", "≤ 1.3 × the C floor", None, None)
-    runs = {r["command"]: r["median"] for r in json.loads(path.read_text())["results"]}
-    ratio = runs["stats"] / runs["floor"]
-    return row(figure, f"{runs['stats'] * 1e3:.1f} ms (C floor {runs['floor'] * 1e3:.1f} ms)",
+    runs = {r["command"]: r for r in json.loads(path.read_text())["results"]}
+    cpu = {name: (r["user"] + r["system"]) * 1e3 for name, r in runs.items()}
+    wall = {name: r["median"] * 1e3 for name, r in runs.items()}
+    ratio = cpu["stats"] / cpu["floor"]
+    return row(figure, f"{cpu['stats']:.1f} ms (wall {wall['stats']:.1f} ms); C floor {cpu['floor']:.1f} ms "
+               f"(wall {wall['floor']:.1f} ms)",
                "≤ 1.3 × a C program doing the same database read", ratio / 1.3, ratio <= 1.3,
-               f"hyperfine medians of 30 runs each; {ratio:.2f} × the floor")
+               f"hyperfine, 30 runs each: processor time (user + system, means) and wall-clock medians; "
+               f"{ratio:.2f} × the floor ({wall['stats'] / wall['floor']:.2f} × on the wall clock)")
 
 
 def load_row(results):
@@ -217,9 +232,12 @@ def main():
     lines = [
         "# Benchmark results",
         "",
-        f"Machine: {platform.machine()}, {platform.system()} {platform.release()}; "
+        f"Machine: {platform.machine()}, {platform.system()} {platform.release()}, "
+        f"{os.cpu_count()} processors, load average {os.getloadavg()[0]:.1f} when the report was written; "
         "written by `make bench` (scripts/run-benchmarks.sh). Ratio is the figure "
-        "over its goal: at most 1 meets it. The start-up anchor is a bare window "
+        "over its goal: at most 1 meets it. Times are processor time, the work itself, "
+        "with the wall clock beside it: on a shared machine the clock also counts "
+        "the waits for a processor. The start-up anchor is a bare window "
         "of the main window's size drawing Chinese text in each of its font "
         "settings, after opening the database and reading both tables.",
         "",
