@@ -152,7 +152,7 @@ TEST_F(SavedBuildsPageTest, ABuildThisDataDoesNotOfferIsRefusedAndNothingChanges
     select(*page, 0);
     page->loadSelected();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "本数据没有配装代码中的英雄（编号 30）\r配装未作任何改动");
+    EXPECT_EQ(messages()[0].text, "本数据没有配装“旧数据”中的英雄（编号 30）\r配装未作任何改动");
     EXPECT_EQ(RecordDifferences(before, RecordWindow(driver->form1())), "");
     EXPECT_EQ(history().count(), 0);
 }

@@ -152,7 +152,7 @@ void SavedBuildsPage::loadSelected() {
     const int row = selectedRow();
     if (row < 0) return;
     const SavedBuild& saved = m_builds[static_cast<std::size_t>(row)];
-    m_tools.applyBuild(saved.build, "载入配装 " + saved.name);
+    m_tools.applyBuild(saved.build, "载入配装 " + saved.name, "配装“" + saved.name + "”");
 }
 
 void SavedBuildsPage::renameSelected() {

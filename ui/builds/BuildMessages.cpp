@@ -2,7 +2,7 @@
 
 #include "model/builds/BuildCodeError.h"
 
-std::string BuildMessages::Refusal(const BuildCodeError& error) {
+std::string BuildMessages::Refusal(const BuildCodeError& error, const std::string& source) {
     const std::string number = std::to_string(error.value());
     std::string why;
     switch (error.problem()) {
@@ -22,10 +22,10 @@ std::string BuildMessages::Refusal(const BuildCodeError& error) {
             why = "配装代码中的附加属性超出范围";
             break;
         case BuildCodeProblem::HeroNotOffered:
-            why = "本数据没有配装代码中的英雄（编号 " + number + "）";
+            why = "本数据没有" + source + "中的英雄（编号 " + number + "）";
             break;
         case BuildCodeProblem::ItemNotOffered:
-            why = "本数据没有配装代码中的物品（编号 " + number + "）";
+            why = "本数据没有" + source + "中的物品（编号 " + number + "）";
             break;
     }
     return why + "\r配装未作任何改动";

@@ -105,11 +105,12 @@ void BuildTools::pin(const Build& build) {
     for (const auto& observer : m_pinObservers) observer.second();
 }
 
-void BuildTools::applyBuild(const Build& build, const std::string& text) {
+void BuildTools::applyBuild(const Build& build, const std::string& text,
+                            const std::string& source) {
     try {
         CheckOffered(build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
     } catch (const BuildCodeError& refused) {
-        Platform().showMessage(BuildMessages::Refusal(refused));
+        Platform().showMessage(BuildMessages::Refusal(refused, source));
         return;
     }
     m_history.recordAs(text, [&] { PlayBuild(m_mainWindow, build); });

@@ -38,8 +38,9 @@ public:
 
     // Brings the main window to the build through its handlers, as one step
     // of the history named text; a build this data does not offer is
-    // refused in a box that says why, and nothing changes.
-    void applyBuild(const Build& build, const std::string& text);
+    // refused in a box that says why, naming the build's source, and
+    // nothing changes.
+    void applyBuild(const Build& build, const std::string& text, const std::string& source);
 
     // The build kept for the comparison. Observers hear of every change
     // while their context object lives.
