@@ -5,6 +5,7 @@
 // share the machine's state).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QTabWidget>
@@ -29,12 +30,21 @@ namespace {
 // two movement items and a plain one.
 const Build kBuild{.heroSN = 15, .level = 16, .slots = {73, 98, 105, 18, 87, 5}, .extras = {}};
 
-// First: nothing of the window has run in this process yet.
+// First: nothing of the window has run in this process yet. Beside the
+// times, where the wall time went that the processor did not spend: the
+// times the process waited (for a file, say) or was put aside for another,
+// and the pages read from disk.
 void BM_OpenFirstTime(benchmark::State& state) {
     HeadlessDriver& driver = SampleDriver();
+    rusage before{}, after{};
     for (auto _ : state) {
+        getrusage(RUSAGE_SELF, &before);
         driver.step("key:F2");  // the window, its tabs, the chart, the first figures, painted
+        getrusage(RUSAGE_SELF, &after);
     }
+    state.counters["waits"] = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw);
+    state.counters["preempted"] = static_cast<double>(after.ru_nivcsw - before.ru_nivcsw);
+    state.counters["pagesRead"] = static_cast<double>(after.ru_majflt - before.ru_majflt);
     driver.step("key:Esc");
 }
 BENCHMARK(BM_OpenFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +26,21 @@ const QStaticText& FigureDelegate::laidOut(const QString& text, const QFont& fon
     return *cache.insert(text, laid);
 }
 
+int FigureDelegate::textMargin(const QStyleOptionViewItem& cell) {
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+}
+
+QSize FigureDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    // Fitting the columns measures every cell; the layout made for that is
+    // the one the paint then draws.
+    const QSizeF text = laidOut(cell.text, cell.font).size();
+    return QSize(static_cast<int>(std::ceil(text.width())) + 2 * textMargin(cell),
+                 std::max(static_cast<int>(std::ceil(text.height())), cell.fontMetrics.height()));
+}
+
 void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -33,7 +50,7 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     // The cells hold text only (no icon, no check box): the text's room is the
     // cell less the style's margins, as the style would measure it, but
     // without laying the text out to find that.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int margin = textMargin(cell);
     const QRect inside = cell.rect.adjusted(margin, 0, -margin, 0);
     const QStaticText& text = laidOut(cell.text, cell.font);
     const QSizeF size = text.size();

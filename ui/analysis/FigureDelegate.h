@@ -15,8 +15,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The text's own size and the style's margins beside it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Left and right of a text, as the style leaves it.
+    static int textMargin(const QStyleOptionViewItem& cell);
     const QStaticText& laidOut(const QString& text, const QFont& font) const;
 
     // By the text and whether it is bold (the marked row); the texts of a

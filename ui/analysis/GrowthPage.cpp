@@ -194,7 +194,9 @@ void GrowthPage::showTickedSeries() {
         m_series[figure]->attachAxis(m_levels);
         m_series[figure]->attachAxis(m_values);
     }
-    redrawPlot();
+    // Before the first rows there is nothing to draw, and the axis would be
+    // laid out for nothing while the window opens.
+    if (m_rowsShown) redrawPlot();
 }
 
 void GrowthPage::redrawPlot() {
