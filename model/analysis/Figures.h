@@ -21,26 +21,27 @@ struct FigureCell {
 using FigureRow = std::vector<FigureCell>;
 
 struct FigureColumn {
-    const char* header;  // the window's column title
-    const char* key;     // the command-line tool's name for it
+    const char* header;       // the window's column title
+    const char* key;          // the command-line tool's name for it
+    const char* shortHeader;  // where the columns are many and narrow (the hero list)
 };
 
 inline constexpr std::array<FigureColumn, 15> kFigureColumns = {{
-    {"生命", "HP"},
-    {"魔法", "MP"},
-    {"力量", "Strength"},
-    {"敏捷", "Agility"},
-    {"智力", "Intelligence"},
-    {"攻击", "Damage"},
-    {"护甲", "Armor"},
-    {"伤害减少", "DamageReduction"},
-    {"攻击速度", "AttackSpeed"},
-    {"攻击间隔", "AttackInterval"},
-    {"生命回复", "HpRegain"},
-    {"魔法回复", "MpRegain"},
-    {"移动速度", "MoveSpeed"},
-    {"每秒伤害", "DPS"},
-    {"有效生命", "EHP"},
+    {"生命", "HP", "生命"},
+    {"魔法", "MP", "魔法"},
+    {"力量", "Strength", "力量"},
+    {"敏捷", "Agility", "敏捷"},
+    {"智力", "Intelligence", "智力"},
+    {"攻击", "Damage", "攻击"},
+    {"护甲", "Armor", "护甲"},
+    {"伤害减少", "DamageReduction", "减伤"},
+    {"攻击速度", "AttackSpeed", "攻速"},
+    {"攻击间隔", "AttackInterval", "间隔"},
+    {"生命回复", "HpRegain", "回血"},
+    {"魔法回复", "MpRegain", "回魔"},
+    {"移动速度", "MoveSpeed", "移速"},
+    {"每秒伤害", "DPS", "秒伤"},
+    {"有效生命", "EHP", "有效血"},
 }};
 
 // Shown for a figure that is not defined: no damage without a primary

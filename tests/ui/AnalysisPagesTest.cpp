@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>
@@ -316,6 +319,29 @@ TEST_F(AnalysisPagesTest, ThePlotFollowsTheBuildOnAnAxisHoldingEveryPoint) {
             }
         }
     }
+}
+
+// Eighteen sortable columns, under short titles with the full names as
+// tips, fit the window as it first opens, without a sideways scroll; the
+// column sorted by widens to keep its title whole
+// beside the arrow.
+TEST_F(AnalysisPagesTest, TheHeroListFitsTheWindowAndASortedTitleStaysWhole) {
+    start();
+    key("F2");
+    bringToFront<HeroesPage>();
+    QTableView& view = page<HeroesPage>().view();
+    QApplication::processEvents();
+    QHeaderView& header = *view.horizontalHeader();
+    EXPECT_LE(header.length(), view.viewport()->width());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+
+    const int dps = 3 + 13;  // after tavern, name and attribute
+    EXPECT_EQ(view.model()->headerData(dps, Qt::Horizontal).toString(), "秒伤");
+    EXPECT_EQ(view.model()->headerData(dps, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "每秒伤害");
+    EXPECT_LT(header.sectionSize(dps), header.sectionSizeHint(dps));
+    view.sortByColumn(dps, Qt::DescendingOrder);
+    EXPECT_GE(header.sectionSize(dps), header.sectionSizeHint(dps));
 }
 
 }  // namespace

@@ -96,9 +96,12 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section < 0 || section >= columnCount()) return {};
-    return ToQString(m_header[static_cast<std::size_t>(section)]);
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const std::size_t column = static_cast<std::size_t>(section);
+    if (role == Qt::DisplayRole) return ToQString(m_header[column]);
+    if (role == Qt::ToolTipRole && column < m_headerTips.size())
+        return ToQString(m_headerTips[column]);
+    return {};
 }
 
 std::string TableCsv(const std::vector<std::string>& header, const std::vector<FigureRow>& rows) {

@@ -21,6 +21,8 @@ public:
     // rest hold figures, aligned right.
     FigureTableModel(std::vector<std::string> header, int wordColumns, QObject* parent);
 
+    // Shown over a column's title (its full name where the title is short).
+    void setHeaderTips(std::vector<std::string> tips) { m_headerTips = std::move(tips); }
     void setRows(std::vector<FigureRow> rows);
     void setMarkedRow(std::optional<int> row);
     const std::vector<FigureRow>& rows() const { return m_rows; }
@@ -33,6 +35,7 @@ public:
 
 private:
     std::vector<std::string> m_header;
+    std::vector<std::string> m_headerTips;  // per column, or none
     int m_wordColumns;
     std::vector<FigureRow> m_rows;
     std::optional<int> m_marked;

@@ -25,9 +25,26 @@ void SetUpFigureView(QTableView& view) {
     view.setItemDelegate(new FigureDelegate(&view));
 }
 
+void SetUpSorting(QTableView& view) {
+    view.setSortingEnabled(true);
+    view.sortByColumn(-1, Qt::AscendingOrder);  // the rows' own order until a title's click
+    // The titles are measured without the sort arrow (FitColumns), so the
+    // column sorted by widens to keep its title whole beside the arrow.
+    QHeaderView* header = view.horizontalHeader();
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, &view, [header](int column) {
+        if (column >= 0 && header->sectionSize(column) < header->sectionSizeHint(column))
+            header->resizeSection(column, header->sectionSizeHint(column));
+    });
+}
+
 void FitColumns(QTableView& view) {
-    view.resizeColumnsToContents();
     QHeaderView& header = *view.horizontalHeader();
+    // Room for a sort arrow beside every title would make many narrow
+    // columns wider than the window; only the sorted column needs it.
+    const bool arrows = header.isSortIndicatorShown();
+    header.setSortIndicatorShown(false);
+    view.resizeColumnsToContents();
+    header.setSortIndicatorShown(arrows);
     for (int column = 0; column < header.count(); ++column)
         header.resizeSection(column, header.sectionSize(column) + kColumnPadding);
 }

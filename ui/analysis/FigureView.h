@@ -6,6 +6,9 @@ class QTableView;
 // numbers, compact rows, whole rows selected, nothing editable, each text
 // laid out once.
 void SetUpFigureView(QTableView& view);
+// Rows sorted by a click on a column's title, in the model's order until
+// then.
+void SetUpSorting(QTableView& view);
 // Widths to fit the cells shown now, with room to breathe. Measuring every
 // cell costs; call it once the first rows are in, not on every change.
 void FitColumns(QTableView& view);

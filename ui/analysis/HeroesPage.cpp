@@ -42,9 +42,12 @@ const char* const kHint = "双击一行即在主窗口选中该英雄";
 const char* const kAttributeNames[] = {"力量", "敏捷", "智力"};
 const char* const kFixedHeader[] = {"酒馆", "英雄", "主属性"};
 
-std::vector<std::string> header() {
+// Short titles, so that eighteen sortable columns (each with room for the
+// sort arrow) fit the window's width; the full names are the titles' tips.
+std::vector<std::string> header(bool full) {
     std::vector<std::string> names(std::begin(kFixedHeader), std::end(kFixedHeader));
-    for (const FigureColumn& column : kFigureColumns) names.emplace_back(column.header);
+    for (const FigureColumn& column : kFigureColumns)
+        names.emplace_back(full ? column.header : column.shortHeader);
     return names;
 }
 
@@ -70,7 +73,8 @@ bool sameButHero(const Build& a, const Build& b) {
 HeroesPage::HeroesPage(TForm1& mainWindow, QWidget* parent)
     : AnalysisPage(parent), m_mainWindow(mainWindow) {
     setObjectName("HeroesPage");
-    m_table = new FigureTableModel(header(), static_cast<int>(std::size(kFixedHeader)), this);
+    m_table = new FigureTableModel(header(false), static_cast<int>(std::size(kFixedHeader)), this);
+    m_table->setHeaderTips(header(true));
     m_filter = new HeroFilterModel(this);
     m_filter->setSourceModel(m_table);
     m_filter->setSortRole(FigureTableModel::SortRole);
@@ -84,9 +88,8 @@ HeroesPage::HeroesPage(TForm1& mainWindow, QWidget* parent)
 
     m_view = new QTableView(this);
     m_view->setModel(m_filter);
-    m_view->setSortingEnabled(true);
-    m_view->sortByColumn(-1, Qt::AscendingOrder);  // the taverns' order until a header click
     SetUpFigureView(*m_view);
+    SetUpSorting(*m_view);  // the taverns' order until a title's click
     connect(m_view, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { selectHeroOfRow(index.row()); });
 
