@@ -143,6 +143,21 @@ TEST_F(SavedBuildsPageTest, ACorruptFileIsKeptAsideAndReported) {
     EXPECT_EQ(openPage()->builds().size(), 1u);
 }
 
+TEST_F(SavedBuildsPageTest, AListThatCannotBeWrittenIsSaidSoAndKeptForTheRun) {
+    start(1);
+    const QString blocker = QString::fromStdString(folder.file("taken"));
+    {
+        QFile writing(blocker);
+        ASSERT_TRUE(writing.open(QIODevice::WriteOnly));  // a file where the folder should be
+    }
+    SavedBuildsPage page(driver->buildTools(), blocker + "/builds.json");
+    page.nameInput().setText("无处保存");
+    page.saveCurrent();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text.rfind("配装列表无法保存\r", 0), 0u) << messages()[0].text;
+    EXPECT_EQ(names(page), std::vector<std::string>{"无处保存"});
+}
+
 TEST_F(SavedBuildsPageTest, ABuildThisDataDoesNotOfferIsRefusedAndNothingChanges) {
     heroes[30]["Available"] = Variant::integer(0);
     start(1);

@@ -1,6 +1,6 @@
-// A build copied with Ctrl+Shift+C in one run of the window and applied with
-// Ctrl+Shift+V in another, with another first selection, through vexlo-cli
-// ui over the sample data: the same hero, inventory and figures.
+// Builds through vexlo-cli ui over the sample data: a build copied with
+// Ctrl+Shift+C in one run and applied with Ctrl+Shift+V in another, and the
+// preview of a purchase in the dump.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-class BuildCodeThroughCli : public ::testing::Test {
+class BuildsThroughCli : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_app = new TemporaryDirectory;
@@ -42,7 +42,7 @@ protected:
     inline static TemporaryDirectory* s_app = nullptr;
 };
 
-TEST_F(BuildCodeThroughCli, APastedCodeGivesTheSameHeroItemsAndFigures) {
+TEST_F(BuildsThroughCli, APastedCodeGivesTheSameHeroItemsAndFigures) {
     const struct {
         const char* shows;
         QStringList steps;
@@ -71,6 +71,24 @@ TEST_F(BuildCodeThroughCli, APastedCodeGivesTheSameHeroItemsAndFigures) {
                 << name.toStdString();
         }
     }
+}
+
+TEST_F(BuildsThroughCli, TheDumpShowsThePreviewAndTheWindowAsWithoutIt) {
+    const QStringList steps = {"click:bbtnPub3", "click:imgHeroFace5", "click:bbtnShop9", "key:F2"};
+    const QJsonObject plain = run("7", steps);
+    const QJsonObject hovered = run("7", steps + QStringList{"hover:imgItemFace2"});
+    for (const char* part : {"controls", "CurrentHero", "ItemTotals", "Inventory", "undoStack"})
+        EXPECT_EQ(hovered[part], plain[part]) << part;
+
+    QJsonObject preview;
+    for (const QJsonValue tab : hovered["companionWindows"][0]["tabs"].toArray())
+        if (tab["title"] == "预览") preview = tab.toObject();
+    const QString heading = preview["texts"][0].toString();
+    EXPECT_TRUE(heading.startsWith("购买 ") && heading.endsWith(" 之后")) << heading.toStdString();
+    const QJsonArray rows = preview["tables"][0]["cells"].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0][0], "生命");
+    EXPECT_EQ(rows[0][1], plain["controls"]["stxtHPX"]["caption"]);
 }
 
 }  // namespace
