@@ -323,8 +323,8 @@ TEST_F(AnalysisPagesTest, ThePlotFollowsTheBuildOnAnAxisHoldingEveryPoint) {
 
 // Eighteen sortable columns, under short titles with the full names as
 // tips, fit the window as it first opens, without a sideways scroll; the
-// column sorted by widens to keep its title whole
-// beside the arrow.
+// column sorted by widens to keep its title whole beside the arrow, and
+// every column widens to hold longer figures.
 TEST_F(AnalysisPagesTest, TheHeroListFitsTheWindowAndASortedTitleStaysWhole) {
     start();
     key("F2");
@@ -341,6 +341,17 @@ TEST_F(AnalysisPagesTest, TheHeroListFitsTheWindowAndASortedTitleStaysWhole) {
               "每秒伤害");
     EXPECT_LT(header.sectionSize(dps), header.sectionSizeHint(dps));
     view.sortByColumn(dps, Qt::DescendingOrder);
+    EXPECT_GE(header.sectionSize(dps), header.sectionSizeHint(dps));
+
+    // Five-figure hit points and longer damage: every column widens to its
+    // longest figure rather than cutting it short.
+    type("editExtraStre", "900");
+    type("editExtraAtak", "9000");
+    QApplication::processEvents();
+    for (int column = 0; column < header.count(); ++column)
+        EXPECT_GE(header.sectionSize(column),
+                  static_cast<QAbstractItemView&>(view).sizeHintForColumn(column))
+            << column;
     EXPECT_GE(header.sectionSize(dps), header.sectionSizeHint(dps));
 }
 

@@ -164,7 +164,7 @@ void GrowthPage::showBuild(const Build& build) {
         m_table->setRows(std::move(rows));
     }
     m_table->setMarkedRow(build.level - GameLimits::kMinLevel);
-    if (!m_rowsShown) FitColumns(*m_view);
+    KeepColumnsFitted(*m_view, *m_table, m_fitted);
     m_rowsShown = true;
     if (!rowsStay) redrawPlot();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/analysis/AnalysisPage.h"
+#include "ui/analysis/FigureView.h"
 
 class FigureTableModel;
 
@@ -62,5 +63,6 @@ private:
     QChartView* m_chartView;
     std::optional<ValueScale> m_valueScale;  // the value axis's, once set
     bool m_rowsShown = false;
+    FittedTexts m_fitted;  // the columns' longest texts when last fitted
     Build m_shown;
 };

@@ -143,7 +143,7 @@ void HeroesPage::showBuild(const Build& build) {
     for (std::size_t row = 0; row < m_listed.size(); ++row)
         if (m_listed[row].heroSN == build.heroSN) marked = static_cast<int>(row);
     m_table->setMarkedRow(marked);
-    if (!m_rowsShown) FitColumns(*m_view);
+    KeepColumnsFitted(*m_view, *m_table, m_fitted);
     m_rowsShown = true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/analysis/AnalysisPage.h"
+#include "ui/analysis/FigureView.h"
 
 class FigureTableModel;
 class HeroFilterModel;
@@ -44,5 +45,6 @@ private:
     QComboBox* m_attributes;
     std::vector<Listed> m_listed;  // per source row
     bool m_rowsShown = false;
+    FittedTexts m_fitted;  // the columns' longest texts when last fitted
     Build m_shown;
 };

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "model/BuildChanges.h"
-#include "model/CommonItem.h"
 #include "model/Calculation.h"
+#include "model/CommonItem.h"
 #include "model/FailureSink.h"
 #include "model/GameLimits.h"
 #include "model/OpenedRecords.h"
