@@ -154,6 +154,53 @@ def portrait_click_row(found):
                + ("" if painted is None else f" ({painted:.0f} controls painted per click)"))
 
 
+ANALYSIS_TABS = {1: "growth", 2: "breakdown", 3: "heroes"}  # bench_analysis's Companion
+CLICK_RATIO_GOAL = 1.2
+
+
+def analysis_rows(found):
+    """The analysis window: its model's figures, the main window's slowest
+    click with each tab in front against the window closed (pairs of the
+    same run), and opening it the first time."""
+    rows = [
+        timed_row(found, "BM_GrowthModel", "analysis: growth table, 25 levels, six items", 50e3,
+                  "≤ 50 µs", "bench_analysis: the model's part (EvaluateGrowth)"),
+        timed_row(found, "BM_HeroListModel", "analysis: every offered hero ranked", 300e3,
+                  "≤ 300 µs", "bench_analysis: the model's part (EvaluateAllHeroes)"),
+    ]
+    # The goal is on the slowest click; buying and selling, a cheaper one,
+    # is reported beside it.
+    for click, what, goaled in (("BM_PortraitClick", "a portrait (the slowest click)", True),
+                                ("BM_BuyOrSell", "buying or selling", False)):
+        closed = found.get(f"{click}/0")
+        goal = f"≤ {CLICK_RATIO_GOAL} × the window closed" if goaled else "report"
+        for tab, name in ANALYSIS_TABS.items():
+            figure = f"analysis open, {name} tab in front: {what}"
+            opened = found.get(f"{click}/{tab}")
+            if closed is None or opened is None:
+                rows.append(row(figure, "not run", goal, None, None))
+                continue
+            ratio = cpu_ns(opened) / cpu_ns(closed)
+            rows.append(row(figure, f"{fmt_work(opened)}; closed {fmt_work(closed)}", goal,
+                            ratio / CLICK_RATIO_GOAL if goaled else None,
+                            ratio <= CLICK_RATIO_GOAL if goaled else None,
+                            f"bench_analysis {click}/{tab} over /0: {ratio:.2f} × in processor time, "
+                            f"{real_ns(opened) / real_ns(closed):.2f} × on the wall clock"))
+    opening = found.get("BM_OpenFirstTime/iterations:1")
+    figure = "analysis window, first opening"
+    if opening is None:
+        rows.append(row(figure, "not run", "≤ 50 ms", None, None))
+    else:
+        ns = real_ns(opening)
+        waits = ", ".join(f"{opening[k]:.0f} {k}" for k in ("waits", "preempted", "pagesRead")
+                          if k in opening)
+        rows.append(row(figure, f"wall {fmt_time(ns)} (processor {fmt_time(cpu_ns(opening))})",
+                        "≤ 50 ms on the wall clock, chart library included", ns / 50e6, ns <= 50e6,
+                        "bench_analysis: F2 to the painted window with its chart, once per process"
+                        + (f"; meanwhile {waits}" if waits else "")))
+    return rows
+
+
 def startup_row(startup):
     figure = "start-up to first frame"
     goal = f"≤ {STARTUP_GOAL} × anchor"
@@ -224,6 +271,7 @@ def main():
         build_evaluation_row(found),
         refresh_window_row(found),
         portrait_click_row(found),
+        *analysis_rows(found),
         startup_row(startup),
         memory_row(startup),
         stats_process_row(results),
@@ -245,7 +293,8 @@ def main():
         "| --- | ---: | --- | ---: | :---: | --- |",
     ] + [line for line in rows if line is not None]
     if any("**no**" in line for line in lines):
-        lines += ["", "A goal missed: bench/STARTUP-PROFILE.md has the profile and its cause."]
+        lines += ["", "A goal missed: bench/STARTUP-PROFILE.md (start-up) and "
+                  "bench/ANALYSIS-PROFILE.md (the analysis window) have the profiles and causes."]
     print("\n".join(lines))
 
 
