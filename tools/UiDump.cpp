@@ -106,7 +106,8 @@ void WritePlot(JsonWriter& json, const PlotContents& plot) {
     json.endObject();
 }
 
-// A companion window: its title and, per tab, the tables and plots on it.
+// A companion window: its title and, per tab, the inputs, tables and plots
+// on it.
 void WriteCompanion(JsonWriter& json, const WindowContents& window) {
     json.beginObject();
     json.key("title");
@@ -121,6 +122,20 @@ void WriteCompanion(JsonWriter& json, const WindowContents& window) {
         json.boolean(tab.inFront);
         json.key("texts");
         WriteTexts(json, tab.texts);
+        // Only on tabs with inputs, so that the others dump as they did.
+        if (!tab.fields.empty()) {
+            json.key("fields");
+            json.beginArray();
+            for (const FieldContents& field : tab.fields) {
+                json.beginObject();
+                json.key("label");
+                json.text(field.label);
+                json.key("value");
+                json.text(field.value);
+                json.endObject();
+            }
+            json.endArray();
+        }
         json.key("tables");
         json.beginArray();
         for (const TableContents& table : tab.tables) WriteTable(json, table);

@@ -23,4 +23,7 @@ public:
     // once per change while the page is in front, and once when it comes to
     // the front after changes.
     virtual void showBuild(const Build& build) = 0;
+    // Whether the page still works in the background (a search on a worker
+    // thread) and will show more when it ends.
+    virtual bool busy() const { return false; }
 };

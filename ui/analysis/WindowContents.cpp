@@ -1,10 +1,14 @@
 #include "ui/analysis/WindowContents.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractSpinBox>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -20,10 +24,35 @@ TableContents readView(const QTableView& view) {
         table.header.push_back(ToStd(model->headerData(c, Qt::Horizontal).toString()));
     for (int r = 0; r < model->rowCount(); ++r) {
         std::vector<std::string>& row = table.cells.emplace_back();
-        for (int c = 0; c < model->columnCount(); ++c)
-            row.push_back(ToStd(model->index(r, c).data().toString()));
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex cell = model->index(r, c);
+            std::string text = ToStd(cell.data().toString());
+            if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid())
+                text = (tick.value<Qt::CheckState>() == Qt::Checked ? "[x] " : "[ ] ") + text;
+            row.push_back(std::move(text));
+        }
     }
     return table;
+}
+
+// What an input shows: the text in it, the choice or the bar's figure.
+std::string shownValue(const QWidget& input) {
+    if (const auto* box = qobject_cast<const QComboBox*>(&input)) return ToStd(box->currentText());
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&input))
+        return ToStd(spin->text());
+    if (const auto* line = qobject_cast<const QLineEdit*>(&input)) return ToStd(line->text());
+    if (const auto* bar = qobject_cast<const QProgressBar*>(&input)) return ToStd(bar->text());
+    return {};
+}
+
+std::vector<FieldContents> readFields(const QWidget& page) {
+    std::vector<FieldContents> fields;
+    for (const QLabel* label : page.findChildren<const QLabel*>()) {
+        const QWidget* input = label->buddy();
+        if (input == nullptr || label->isHidden() || input->isHidden()) continue;
+        fields.push_back({ToStd(label->text()), shownValue(*input)});
+    }
+    return fields;
 }
 
 PlotContents readPlot(const QChartView& view) {
@@ -54,6 +83,7 @@ WindowContents ReadWindowContents(const QWidget& window) {
         const QWidget* page = tabs->widget(t);
         for (const QLabel* label : page->findChildren<const QLabel*>())
             tab.texts.push_back(ToStd(label->text()));
+        tab.fields = readFields(*page);
         for (const QTableView* view : page->findChildren<const QTableView*>())
             tab.tables.push_back(readView(*view));
         for (const QChartView* view : page->findChildren<const QChartView*>())

@@ -7,8 +7,10 @@
 class QWidget;
 
 // What a companion window shows, read back from its widgets as a user would
-// read it: each tab's texts (its labels), tables (header and cell texts, in the order the view
-// shows them, filtered and sorted) and plots (each series as its points).
+// read it: each tab's texts (its labels), labelled inputs (the label's text
+// and what the input shows), tables (header and cell texts, in the order the
+// view shows them, filtered and sorted; a tick box's cell begins "[x] " or
+// "[ ] ") and plots (each series as its points).
 struct TableContents {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> cells;
@@ -24,10 +26,16 @@ struct PlotContents {
     std::vector<SeriesContents> series;
 };
 
+struct FieldContents {
+    std::string label;
+    std::string value;
+};
+
 struct TabContents {
     std::string title;
     bool inFront = false;
     std::vector<std::string> texts;
+    std::vector<FieldContents> fields;  // inputs a label names, shown ones only
     std::vector<TableContents> tables;
     std::vector<PlotContents> plots;
 };

@@ -14,12 +14,16 @@
 #include <stdexcept>
 
 #include "data/ProgramLocation.h"
+#include "ui/analysis/AnalysisPage.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/RandomSource.h"
 
 namespace {
+
+// Far beyond any search of the sample data; a step that waits longer fails.
+constexpr int kBackgroundWorkMs = 120'000;
 
 // Relative path → last change, of every file below the directory.
 std::map<std::string, std::int64_t> ListFiles(const std::string& directory) {
@@ -157,6 +161,19 @@ void HeadlessDriver::step(const std::string& step, Reach reach) {
         throw std::invalid_argument("unknown step: " + step);
     }
     QApplication::processEvents();
+    awaitBackgroundWork();
+}
+
+void HeadlessDriver::awaitBackgroundWork() {
+    const AnalysisWindow* window = m_analysis->window();
+    if (window == nullptr) return;
+    const auto idle = [window] {
+        for (const AnalysisPage* page : window->pages())
+            if (page->busy()) return false;
+        return true;
+    };
+    if (!QTest::qWaitFor(idle, kBackgroundWorkMs))
+        throw std::runtime_error("the analysis window's background work did not end");
 }
 
 void HeadlessDriver::pressKeys(const std::string& sequence) {

@@ -35,7 +35,9 @@ public:
     // "hover:NAME" (the mouse moved onto the control's centre),
     // "key:SEQUENCE" (a key sequence such as F2, Ctrl+Z or Esc, pressed in
     // the window that has the focus) or "clipboard:TEXT" (the text put on
-    // the clipboard). Controls of the skill-list window are
+    // the clipboard). A step ends when the work it started in the
+    // background (a search of the analysis window) has ended, as a user
+    // waits for it. Controls of the skill-list window are
     // named "Form2.NAME". Throws std::invalid_argument for a malformed step
     // or an unknown control, and StepRefused, naming the control and why, for
     // a step no user could do unless `reach` is Forced.
@@ -58,6 +60,7 @@ private:
     Control& find(const std::string& name);
     void pressKeys(const std::string& sequence);
     void hover(Control& control);
+    void awaitBackgroundWork();
 
     RecordingPlatformService m_platform;
     std::map<std::string, std::int64_t> m_filesAtStart;
