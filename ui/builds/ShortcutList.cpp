@@ -21,6 +21,7 @@ const Shortcut kShortcuts[] = {
     {"Enter, 空格", "点击有焦点的按钮或图片"},
     {"F1", "（分析窗口）列出全部快捷键"},
     {"Ctrl+C", "（分析窗口“成长”页）复制表格"},
+    {"Ctrl+Return, Ctrl+Enter", "（分析窗口“配装优化”页）开始优化"},
 };
 
 }  // namespace
