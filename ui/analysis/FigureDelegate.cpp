@@ -59,9 +59,15 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         return;
     }
 
-    // The cell without its text: background, selection, focus.
-    cell.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    // The cell without its text: its own background, selection, focus. The
+    // view has painted the row's (alternating) base already, so a plain cell
+    // has nothing more to draw.
+    const bool plain = cell.backgroundBrush.style() == Qt::NoBrush &&
+                       !(cell.state & (QStyle::State_Selected | QStyle::State_HasFocus));
+    if (!plain) {
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 
     const QPointF place =
         QStyle::alignedRect(cell.direction, cell.displayAlignment, size.toSize(), inside).topLeft();
