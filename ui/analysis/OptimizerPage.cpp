@@ -537,10 +537,8 @@ void OptimizerPage::showOutcome() {
         items.push_back(
             {number(slot + 1), word(sn == 0 ? kEmptySlot : itemName(sn)), {price, std::nullopt}});
     }
-    const bool firstItems = !m_itemsFitted && shown;
     w.items->setRows(std::move(items));
-    if (firstItems) FitColumns(*w.itemsView);
-    m_itemsFitted = m_itemsFitted || shown;
+    KeepColumnsFitted(*w.itemsView, *w.items, m_itemsFitted);
 
     if (shown)
         w.comparison->showFigures(evaluate(m_current), evaluate(resultBuild()));

@@ -11,6 +11,7 @@
 #include "model/GameLimits.h"
 #include "model/optimizer/BuildOptimizer.h"
 #include "ui/analysis/AnalysisPage.h"
+#include "ui/analysis/FigureView.h"
 #include "ui/analysis/ShopItems.h"
 
 class FigureTableModel;
@@ -82,7 +83,7 @@ private:
     Build m_shown;                // the build the page shows
     bool m_budgetChosen = false;  // by the user; until then it follows the items' price
     std::array<bool, GameLimits::kInventorySlots> m_kept{};
-    bool m_itemsFitted = false;  // the result's columns fit names once
+    FittedTexts m_itemsFitted;  // the result's columns, fitted to its names
 
     std::unique_ptr<OptimizerRun> m_run;
     Build m_searched;        // hero, level and extras of the last search
