@@ -5,8 +5,8 @@
 #include <string_view>
 
 // A column name with its case-insensitive hash computed once, at compile time
-// where the name is a literal, so reading a column in the hot path costs a
-// table probe and no string work.
+// where the name is a literal, so finding a column costs a table probe and
+// one comparison of the name (data/ColumnIndex.h).
 class ColumnName {
 public:
     constexpr ColumnName(std::string_view name) : m_name(name), m_key(hashFolded(name)) {}

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/ColumnIndex.h"
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/ProgramLocation.h"
@@ -30,37 +31,29 @@ const char* InternOrigin(const std::string& origin) {
 }  // namespace
 
 // One table read whole: its column names, the rows in the store's order and
-// the two look-ups that keep reads cheap: an open-addressing table from a
-// column name's folded hash to its index, and per searched column its values
-// to the first row holding each.
+// the two look-ups that keep reads cheap: from a column's name to its index,
+// and per searched column its values to the first row holding each.
 class TableSnapshot {
 public:
     TableSnapshot(SqlCipherDatabase& database, const std::string& table) {
         TableRead read(database, table);
         const SqlStatement& select = read.row();
-        for (int c = 0; c < select.columnCount(); ++c) m_columns.push_back(select.columnName(c));
+        std::vector<std::string> names;
+        for (int c = 0; c < select.columnCount(); ++c) names.push_back(select.columnName(c));
+        m_columns = ColumnIndex(std::move(names));
         std::vector<const char*> origins;
-        for (const auto& column : m_columns) origins.push_back(InternOrigin(table + "." + column));
+        for (const auto& column : columns()) origins.push_back(InternOrigin(table + "." + column));
         while (read.next()) {
             std::vector<Variant>& row = m_rows.emplace_back();
-            row.reserve(m_columns.size());
+            row.reserve(columns().size());
             for (int c = 0; c < select.columnCount(); ++c)
                 row.push_back(select.column(c).withOrigin(origins[static_cast<std::size_t>(c)]));
         }
-        buildColumnSlots();
     }
 
-    // -1 when the table lacks the column. A name is identified by its 64-bit
-    // folded hash and its length: comparing the letters too would double the
-    // cost of every read in the recomputation, and two different column names
-    // of one length sharing a 64-bit hash is not a practical risk.
+    // -1 when the table lacks the column.
     int columnIndex(std::uint64_t key, std::string_view name) const {
-        for (std::size_t s = key & m_slotMask;; s = (s + 1) & m_slotMask) {
-            const int column = m_slots[s];
-            if (column < 0) return -1;
-            const auto c = static_cast<std::size_t>(column);
-            if (m_columnKeys[c] == key && m_columns[c].size() == name.size()) return column;
-        }
+        return m_columns.find(key, name);
     }
 
     // The first row whose value in this column equals the key, or -1. The
@@ -82,7 +75,7 @@ public:
         return entry->second;
     }
 
-    const std::vector<std::string>& columns() const { return m_columns; }
+    const std::vector<std::string>& columns() const { return m_columns.names(); }
     const std::vector<std::vector<Variant>>& rows() const { return m_rows; }
 
 private:
@@ -105,24 +98,7 @@ private:
         }
     }
 
-    void buildColumnSlots() {
-        std::size_t size = 8;
-        while (size < m_columns.size() * 2) size *= 2;
-        m_slots.assign(size, -1);
-        m_slotMask = size - 1;
-        for (std::size_t c = 0; c < m_columns.size(); ++c) {
-            const std::uint64_t key = ColumnName::hashFolded(m_columns[c]);
-            m_columnKeys.push_back(key);
-            std::size_t s = key & m_slotMask;
-            while (m_slots[s] >= 0) s = (s + 1) & m_slotMask;
-            m_slots[s] = static_cast<int>(c);
-        }
-    }
-
-    std::vector<std::string> m_columns;
-    std::vector<std::uint64_t> m_columnKeys;
-    std::vector<int> m_slots;  // column index or -1; at most half full
-    std::size_t m_slotMask = 0;
+    ColumnIndex m_columns;
     std::vector<std::vector<Variant>> m_rows;
     std::unordered_map<int, std::unordered_map<std::int64_t, int>> m_keyIndexes;
 };
