@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class FailureSink;
+
 // The hero being looked at: its database values, the statistics derived from
 // them, the level and the user's extra bonuses, in record order. Texts are
 // UTF-8.
@@ -78,6 +80,8 @@ public:
     // number without a row is a failure (the fixed database message), like a
     // Null or a missing column.
     void LoadHero();
+    // The same with the failure sent to the sink instead of the window.
+    void LoadHero(FailureSink& failures);
     // Derives the live statistics from the database values, Level, the extras
     // and ItemTotals, in extended precision (CalculateStatistics in
     // model/Calculation.h).

@@ -10,7 +10,9 @@
 // message and asks to quit; the command-line tool prints one line and exits
 // with an error status; an evaluator of hypothetical builds records it and
 // rejects the candidate. The calculation goes on after fail() returns, as
-// the main window's recomputation always has.
+// the main window's recomputation always has; a sink may instead end it by
+// throwing anything but a DataError, which the calculation would take for a
+// failure of its own (the command-line tool's sink does).
 class FailureSink {
 public:
     virtual ~FailureSink() = default;

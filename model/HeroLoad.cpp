@@ -2,8 +2,8 @@
 #include "data/DataAccess.h"
 #include "data/DataError.h"
 #include "model/CommonHero.h"
+#include "model/FailureSink.h"
 #include "model/Messages.h"
-#include "model/PlatformService.h"
 #include "model/RecordFields.h"
 
 CHero CurrentHero;
@@ -15,6 +15,11 @@ constexpr std::string_view kHeroSN = "HeroSN";
 }  // namespace
 
 void CHero::LoadHero() {
+    WindowFailureSink window;
+    LoadHero(window);
+}
+
+void CHero::LoadHero(FailureSink& failures) {
     try {
         DataSet& heroes = DataMo->ADODataSetHero;
         // A number without a row fails: reading on would load whatever row
@@ -31,5 +36,5 @@ void CHero::LoadHero() {
     } catch (const DataError&) {
         // Reported below, like a missing row.
     }
-    FailWithMessage(Messages::kDatabaseModelError);
+    failures.fail(Messages::kDatabaseModelError);
 }

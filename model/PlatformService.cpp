@@ -12,10 +12,8 @@ class StandardErrorService : public PlatformService {
 public:
     void showMessage(const std::string& text) override { write(text); }
     void reportError(const std::string& text) override { write(text); }
-    void requestTerminate() override { m_terminateRequested = true; }
+    void requestTerminate() override {}
     void openUrl(const std::string&) override {}
-
-    bool terminateRequested() const { return m_terminateRequested; }
 
 private:
     static void write(const std::string& text) {
@@ -23,8 +21,6 @@ private:
         for (char c : text) std::fputc(c == '\r' ? '\n' : c, stderr);
         std::fputc('\n', stderr);
     }
-
-    bool m_terminateRequested = false;
 };
 
 StandardErrorService g_standardService;
@@ -38,10 +34,6 @@ PlatformService& Platform() {
 
 void SetPlatform(PlatformService* service) {
     g_installed = service;
-}
-
-bool DefaultTerminateRequested() {
-    return g_standardService.terminateRequested();
 }
 
 void FailWithMessage(const std::string& text) {

@@ -23,11 +23,8 @@ public:
 
 PlatformService& Platform();
 // Installs a service (not owned); nullptr restores the default, which writes
-// messages and reports to standard error and remembers termination requests.
+// messages and reports to standard error and has nothing to terminate.
 void SetPlatform(PlatformService* service);
-// Whether the default service has been asked to terminate: the headless
-// drivers stop on it. Installed services keep their own record.
-bool DefaultTerminateRequested();
 
 // The failure form shared by the database handlers: hide the main window,
 // show the fixed message, ask the application to terminate, return normally.

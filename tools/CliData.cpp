@@ -5,10 +5,10 @@
 #include "data/ColumnName.h"
 #include "data/DataError.h"
 #include "data/ProgramLocation.h"
-#include "model/CommonHero.h"
 #include "model/CommonSub.h"
-#include "model/PlatformService.h"
+#include "model/OpenedRecords.h"
 #include "tools/CliArguments.h"
+#include "tools/CliFailureSink.h"
 
 namespace {
 
@@ -17,6 +17,7 @@ constexpr const char* kProgramFileName = "vexlo";
 // Twelve shops of twelve places: item serial numbers 1 … 144.
 constexpr std::int32_t kLastItemSN = 144;
 constexpr ColumnName kItemAvailable{"ItemAvailable"};
+constexpr const char* kItemsFail = "the items do not sum";
 
 }  // namespace
 
@@ -38,14 +39,31 @@ CliData::~CliData() {
     SetDataDirectory({});
 }
 
-void CliData::loadHero(std::int32_t heroSN) {
+CHero CliData::loadHero(std::int32_t heroSN) {
     if (!DataMo->ADODataSetHero.Locate("HeroSN", heroSN)) {
         throw UsageError("no hero " + std::to_string(heroSN) + " in HeroData");
     }
-    CurrentHero.HeroSN = heroSN;
-    CurrentHero.LoadHero();
-    if (DefaultTerminateRequested())
-        throw DataError("hero " + std::to_string(heroSN) + " does not load");
+    CHero hero;
+    hero.HeroSN = heroSN;
+    CliFailureSink failures("hero " + std::to_string(heroSN) + " does not load");
+    hero.LoadHero(failures);
+    return hero;
+}
+
+Evaluation CliData::evaluate(const Build& build) const {
+    CliFailureSink failures(kItemsFail);
+    // Evaluate tells the sink of every rejection before it returns nothing,
+    // and this sink ends the command there.
+    return Evaluate(OpenedGameRecords(), build, failures).value();
+}
+
+CItem CliData::sumItems(const InventorySlots& slots) const {
+    CliFailureSink failures(kItemsFail);
+    try {
+        return SumItems(OpenedItemRecords(), slots, failures);
+    } catch (const DataError& e) {  // a read the sum does not guard
+        failures.fail(e.what());
+    }
 }
 
 std::vector<std::int32_t> CliData::offeredItems() const {

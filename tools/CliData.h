@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/DataAccess.h"
+#include "model/Calculation.h"
+#include "model/CommonHero.h"
 
 // The game data opened the way the program opens it, for the model
 // commands: the Data directory's parent becomes the program's directory, the
@@ -20,10 +22,16 @@ public:
     CliData(const CliData&) = delete;
     CliData& operator=(const CliData&) = delete;
 
-    // Loads the hero into CurrentHero as hero selection does. Throws
-    // UsageError for a number without a row, DataError when the row does not
-    // load (the database message has been written to standard error).
-    void loadHero(std::int32_t heroSN);
+    // The hero's database values as hero selection loads them, in a hero of
+    // its own. Throws UsageError for a number without a row; a row that does
+    // not load ends the command ("hero 7 does not load: …").
+    CHero loadHero(std::int32_t heroSN);
+    // The build's figures from the records read once, as the window's
+    // recomputation forms them; call it for a hero that loadHero loaded. A
+    // failure ends the command ("the items do not sum: …").
+    Evaluation evaluate(const Build& build) const;
+    // The items' totals alone, failing as evaluate does.
+    CItem sumItems(const InventorySlots& slots) const;
     // The items the shops offer: serial numbers 1 … 144 whose row is marked
     // available, ascending.
     std::vector<std::int32_t> offeredItems() const;

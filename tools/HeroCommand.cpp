@@ -21,19 +21,18 @@ int printHero(const Arguments& args) {
     const bool json = line.isSet("json");
 
     CliData gameData(data.value_or(DefaultDataDirectory()));
-    gameData.loadHero(heroSN);
+    const CHero hero = gameData.loadHero(heroSN);
 
     const std::vector<HeroField> fields = LoadedHeroFields();
     if (json) {
         JsonWriter writer;
         writer.beginObject();
-        WriteFields(writer, CurrentHero, fields);
+        WriteFields(writer, hero, fields);
         writer.endObject();
         std::puts(writer.result().c_str());
     } else {
         std::vector<NamedValue> rows;
-        for (const HeroField& field : fields)
-            rows.emplace_back(field.name, FieldText(CurrentHero, field));
+        for (const HeroField& field : fields) rows.emplace_back(field.name, FieldText(hero, field));
         std::fputs(AlignedListing(rows).c_str(), stdout);
     }
     return 0;

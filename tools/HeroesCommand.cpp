@@ -161,6 +161,9 @@ int listHeroes(const Arguments& args) {
     const Request& request = *parsed;
     CliData gameData(request.dataDirectory);
     const GameRecords records = OpenedGameRecords();
+    // Items that do not sum fail every hero alike: the command fails, where a
+    // hero whose row does not load only leaves its own row empty.
+    gameData.sumItems(request.build.slots);
     const std::vector<ListedHero> listed = EvaluateAllHeroes(records, request.build);
 
     std::vector<Row> rows;

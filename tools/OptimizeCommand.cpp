@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/DataError.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GameLimits.h"
 #include "model/OpenedRecords.h"
-#include "model/PlatformService.h"
+#include "model/analysis/HeroList.h"
 #include "model/optimizer/BuildOptimizer.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
@@ -98,20 +97,6 @@ OptimizerProgress terminalProgress() {
     };
 }
 
-// The statistics of the result as the main window computes them.
-void refresh(const Request& request, const InventorySlots& inventory) {
-    Inventory = inventory;
-    CurrentHero.Level = request.level;
-    CurrentHero.ExtraStrength = request.extras[0];
-    CurrentHero.ExtraAgility = request.extras[1];
-    CurrentHero.ExtraIntelligence = request.extras[2];
-    CurrentHero.ExtraArmor = request.extras[3];
-    CurrentHero.ExtraDamagePercent = request.extras[4];
-    CurrentHero.ExtraDamage = request.extras[5];
-    RefreshStats();
-    if (DefaultTerminateRequested()) throw DataError("the items do not sum");
-}
-
 std::string slotList(const InventorySlots& inventory) {
     std::string text;
     for (std::int32_t sn : inventory) text += (text.empty() ? "" : ",") + std::to_string(sn);
@@ -125,7 +110,13 @@ std::string valueText(const std::optional<long double>& value) {
     return text;
 }
 
-void writeJson(const Request& request, const OptimizerResult& result) {
+// The result's hero as the main window would show it.
+struct Shown {
+    CHero hero;
+    Evaluation evaluation;
+};
+
+void writeJson(const Request& request, const OptimizerResult& result, const Shown& shown) {
     JsonWriter json;
     json.beginObject();
     json.key("inventory");
@@ -145,12 +136,12 @@ void writeJson(const Request& request, const OptimizerResult& result) {
     json.boolean(result.proven);
     json.key("evaluations");
     json.integer(static_cast<std::int64_t>(result.evaluations));
-    WriteHeroAndItems(json, CurrentHero, "hero", ItemTotals, "items");
+    WriteHeroAndItems(json, shown.hero, "hero", shown.evaluation.items, "items");
     json.endObject();
     std::puts(json.result().c_str());
 }
 
-void writeListing(const Request& request, const OptimizerResult& result) {
+void writeListing(const Request& request, const OptimizerResult& result, const Shown& shown) {
     const std::vector<NamedValue> summary = {
         {"inventory", slotList(result.inventory)},
         {"price", std::to_string(result.price)},
@@ -159,8 +150,9 @@ void writeListing(const Request& request, const OptimizerResult& result) {
         {"proven", result.proven ? "true" : "false"},
         {"evaluations", std::to_string(result.evaluations)},
     };
-    std::fputs((AlignedListing(summary) + "\n" + StatsListing(CurrentHero, ItemTotals)).c_str(),
-               stdout);
+    std::fputs(
+        (AlignedListing(summary) + "\n" + StatsListing(shown.hero, shown.evaluation.items)).c_str(),
+        stdout);
 }
 
 int optimize(const Arguments& args) {
@@ -168,11 +160,11 @@ int optimize(const Arguments& args) {
     if (!parsed) return 0;
     const Request& request = *parsed;
     CliData gameData(request.dataDirectory);
-    gameData.loadHero(request.heroSN);
+    const CHero loaded = gameData.loadHero(request.heroSN);
     OptimizerRequest search = request.search;
     search.offered = gameData.offeredItems();
 
-    const BuildEvaluator evaluator(OpenedGameRecords(), HeroBaseOf(CurrentHero), request.level,
+    const BuildEvaluator evaluator(OpenedGameRecords(), HeroBaseOf(loaded), request.level,
                                    request.extras);
     OptimizerResult result;
     try {
@@ -180,11 +172,16 @@ int optimize(const Arguments& args) {
     } catch (const OptimizerError& e) {
         throw UsageError(e.what());
     }
-    refresh(request, result.inventory);
+    const Build build{.heroSN = request.heroSN,
+                      .level = request.level,
+                      .slots = result.inventory,
+                      .extras = request.extras};
+    const Evaluation evaluation = gameData.evaluate(build);
+    const Shown shown{HeroShowing(loaded, build, evaluation), evaluation};
     if (request.json)
-        writeJson(request, result);
+        writeJson(request, result, shown);
     else
-        writeListing(request, result);
+        writeListing(request, result, shown);
     return 0;
 }
 

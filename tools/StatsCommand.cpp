@@ -2,15 +2,13 @@
 #include <array>
 #include <cstdio>
 
-#include "data/DataError.h"
-#include "model/BuildChanges.h"
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GameLimits.h"
 #include "model/OpenedRecords.h"
-#include "model/PlatformService.h"
 #include "model/analysis/Breakdown.h"
+#include "model/analysis/HeroList.h"
 #include "tools/BreakdownOutput.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
@@ -121,40 +119,34 @@ const HeroField& heroField(std::string_view name) {
                          [&](const HeroField& f) { return f.name == name; });
 }
 
-// One level: RefreshStats as the window runs it. A handled database failure
-// has written its message and asked to stop: the figures are not trusted.
-void refresh(std::int32_t level) {
-    CurrentHero.Level = level;
-    RefreshStats();
-    if (DefaultTerminateRequested()) throw DataError("the items do not sum");
-}
-
 // The figures beyond the statistics area, null where undefined.
-void writeDerived(JsonWriter& json) {
+void writeDerived(JsonWriter& json, const DerivedFigures& derived) {
     json.key("derived");
-    WriteDerivedFigures(json, DeriveFigures(StatisticsOf(CurrentHero), CurrentHero.TotalArmor));
+    WriteDerivedFigures(json, derived);
 }
 
-// The steps of the build on screen, from the calculation itself.
-std::vector<FieldBreakdown> breakdown() {
-    return BreakDown(OpenedGameRecords(), CurrentBuild());
+// The steps of the build, from the calculation itself.
+std::vector<FieldBreakdown> breakdown(const Build& build) {
+    return BreakDown(OpenedGameRecords(), build);
 }
 
-void writeRecord(JsonWriter& json, bool withBreakdown) {
+// The hero as the window holds it showing the build, with the build's
+// totals and derived figures.
+void writeRecord(JsonWriter& json, const CHero& hero, const Build& build,
+                 const Evaluation& evaluation, bool withBreakdown) {
     json.beginObject();
-    WriteHeroAndItems(json, CurrentHero, "hero", ItemTotals, "items");
-    writeDerived(json);
+    WriteHeroAndItems(json, hero, "hero", evaluation.items, "items");
+    writeDerived(json, evaluation.derived);
     if (withBreakdown) {
         json.key("breakdown");
-        WriteBreakdown(json, breakdown());
+        WriteBreakdown(json, breakdown(build));
     }
     json.endObject();
 }
 
-std::vector<std::string> mainFigures() {
+std::vector<std::string> mainFigures(const CHero& hero) {
     std::vector<std::string> row;
-    for (std::string_view name : kMainFigures)
-        row.push_back(FieldText(CurrentHero, heroField(name)));
+    for (std::string_view name : kMainFigures) row.push_back(FieldText(hero, heroField(name)));
     return row;
 }
 
@@ -204,9 +196,8 @@ int printStats(const Arguments& args) {
     Request& request = *parsed;
     CliData gameData(request.dataDirectory);
     if (request.buildCode) takeBuild(request, ReadBuildCode(*request.buildCode, gameData));
-    gameData.loadHero(request.heroSN);
-    Inventory = request.items;
-    SetExtras(CurrentHero, request.extras);
+    const CHero loaded = gameData.loadHero(request.heroSN);
+    Build build{.heroSN = request.heroSN, .slots = request.items, .extras = request.extras};
 
     const bool range = request.lastLevel != request.firstLevel;
     JsonWriter json;
@@ -214,14 +205,16 @@ int printStats(const Arguments& args) {
     std::string out;
     if (range && request.output == Output::Json) json.beginArray();
     for (std::int32_t level = request.firstLevel; level <= request.lastLevel; ++level) {
-        refresh(level);
+        build.level = level;
+        const Evaluation evaluation = gameData.evaluate(build);
+        const CHero hero = HeroShowing(loaded, build, evaluation);
         if (request.output == Output::Json) {
-            writeRecord(json, request.breakdown);
+            writeRecord(json, hero, build, evaluation, request.breakdown);
         } else if (range || request.output == Output::Csv) {
-            rows.push_back(mainFigures());
+            rows.push_back(mainFigures(hero));
         } else {
-            out = request.breakdown ? BreakdownText(breakdown())
-                                    : StatsListing(CurrentHero, ItemTotals);
+            out = request.breakdown ? BreakdownText(breakdown(build))
+                                    : StatsListing(hero, evaluation.items);
         }
     }
     if (range && request.output == Output::Json) json.endArray();

@@ -19,7 +19,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // A Data tree with one agility hero and items that add up to +6 to every
-// attribute, 9 damage, 2 armour, 15 attack speed and 50 movement.
+// attribute, 9 damage, 2 armour, 15 attack speed and 50 movement; besides
+// them a hero and two items with a Null where the model reads.
 class ModelCli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,7 +47,8 @@ protected:
                                            {"MoveSpeed", i(300)},
                                            {"BaseAttackTime", r(1.7)},
                                            {"basicHpRegain", r(0.25)},
-                                           {"basicMpRegain", r(0.01)}})}),
+                                           {"basicMpRegain", r(0.01)}}),
+                                  HeroRow({{"HeroSN", i(2)}, {"initialAgility", Variant()}})}),
                        ItemTable({ItemRow({{"ItemSN", i(1)},
                                            {"ItemStrengthAdd", i(6)},
                                            {"ItemAgilityAdd", i(6)},
@@ -55,7 +57,9 @@ protected:
                                            {"ItemArmorAdd", r(2)},
                                            {"ItemAttackSpeedAdd", i(15)},
                                            {"ItemPrice", i(1200)}}),
-                                  ItemRow({{"ItemSN", i(18)}, {"ItemPrice", i(450)}})})});
+                                  ItemRow({{"ItemSN", i(18)}, {"ItemPrice", i(450)}}),
+                                  ItemRow({{"ItemSN", i(7)}, {"ItemStrengthAdd", Variant()}}),
+                                  ItemRow({{"ItemSN", i(8)}, {"ItemHPAdd", Variant()}})})});
         data = QString::fromStdString(work.file("app/Data"));
     }
 
@@ -128,7 +132,7 @@ TEST_F(ModelCli, StatsLoadsNoGuiLibrary) {
     EXPECT_THAT(run.err, Not(HasSubstr("libQt6Widgets.so")));
 }
 
-TEST_F(ModelCli, BadArgumentsExitWithTwo) {
+TEST_F(ModelCli, BadArgumentsAndUnusableDataExitWithTwoAndOneLine) {
     const struct {
         QStringList args;
         std::string err;
@@ -148,6 +152,22 @@ TEST_F(ModelCli, BadArgumentsExitWithTwo) {
          "--extra must be a whole number"},
         {{"stats", "--hero", "1", "--json", "--csv"}, "--json and --csv exclude each other"},
         {{"stats", "--hero", "1", "--colour"}, "unexpected argument '--colour'"},
+        {{"stats", "--hero", "2"},
+         "vexlo-cli stats: hero 2 does not load: 数据库错误，请检查data\\hsdata.mdb是否可用 "
+         "您不恰当的修改可能会导致此问题"},
+        {{"hero", "2"}, "vexlo-cli hero: hero 2 does not load: 数据库错误"},
+        {{"stats", "--hero", "1", "--items", "1,7"},
+         "vexlo-cli stats: the items do not sum: 数据库错误，请检查data\\hsdata.mdb是否可用"},
+        {{"stats", "--hero", "1", "--items", "8"},
+         "vexlo-cli stats: the items do not sum: ItemData.ItemHPAdd: 空值(Null)无法转换为实数"},
+        {{"stats", "--hero", "1", "--level", "1-25", "--items", "7", "--json"},
+         "vexlo-cli stats: the items do not sum: 数据库错误"},
+        {{"stats", "--hero", "2", "--breakdown"},
+         "vexlo-cli stats: hero 2 does not load: 数据库错误"},
+        {{"heroes", "--items", "0,8"},
+         "vexlo-cli heroes: the items do not sum: ItemData.ItemHPAdd: 空值(Null)"},
+        {{"optimize", "--hero", "2", "--level", "3", "--budget", "100", "--goal", "dps"},
+         "vexlo-cli optimize: hero 2 does not load: 数据库错误"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
