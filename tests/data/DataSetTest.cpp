@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "data/DataAccess.h"
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/Settings.h"
 #include "data/SqlCipherDatabase.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -70,29 +70,6 @@ TEST_F(DataSetTest, ColumnNamesMatchWithoutCase) {
     EXPECT_EQ(heroes.FieldValue(ColumnName("initialstrength")).toInt(), 0);
 }
 
-TEST_F(DataSetTest, ReadingAColumnTheTableLacksFails) {
-    try {
-        heroes.FieldValue(ColumnName("HeroNickname"));
-        FAIL() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("HeroData"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("HeroNickname"), std::string::npos) << e.what();
-    }
-}
-
-TEST_F(DataSetTest, ClosedDataSetRefusesLocateAndRead) {
-    DataSet items(connection, "ItemData", "ItemSN");
-    EXPECT_FALSE(items.Active());
-    EXPECT_THROW(items.Locate("ItemSN", 1), DataError);
-    EXPECT_THROW(items.FieldValue(ColumnName("ItemSN")), DataError);
-}
-
-TEST_F(DataSetTest, MissingTableFailsToOpen) {
-    DataSet missing(connection, "VillainData", "VillainSN");
-    EXPECT_THROW(missing.Open(), DataError);
-    EXPECT_FALSE(missing.Active());
-}
-
 TEST_F(DataSetTest, SnapshotIgnoresLaterChangesToTheFile) {
     tree.writeDatabase({HeroTable({Hero(9, "改")})});
     heroes.Locate("HeroSN", 7);
@@ -137,30 +114,21 @@ TEST(DataSetValuesTest, ValuesKeepTheirKind) {
         << "a truth value is stored as 1";
 }
 
-// A hero whose last skill text is Null fails with table and column named;
-// the same row with an empty text reads.
-TEST(DataSetValuesTest, NullTextFailsAndEmptyTextReads) {
+// An empty text reads as one, where a Null fails (DataErrorsTest).
+TEST(DataSetValuesTest, EmptyTextReads) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({
-        HeroRow({{"HeroSN", Variant::integer(1)}, {"Skill4Level3", Variant()}}),
-        HeroRow({{"HeroSN", Variant::integer(2)}, {"Skill4Level3", Variant::text("")}}),
+        HeroRow({{"HeroSN", Variant::integer(1)}, {"Skill4Level3", Variant::text("")}}),
     })});
     Connection connection;
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
-    const ColumnName lastText("Skill4Level3");
-    try {
-        heroes.FieldValue(lastText).toText();
-        FAIL() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "HeroData.Skill4Level3: 空值(Null)无法转换为文本");
-    }
-    ASSERT_TRUE(heroes.Locate("HeroSN", 2));
-    EXPECT_EQ(heroes.FieldValue(lastText).toText(), "");
+    EXPECT_EQ(heroes.FieldValue(ColumnName("Skill4Level3")).toText(), "");
 }
 
 // A binary value is no failure until it is read: the table opens, the other
-// cells read, and only a conversion of that cell fails, naming it.
+// cells read, and only a conversion of that cell fails, naming it
+// (DataErrorsTest).
 TEST(DataSetValuesTest, BinaryValueFailsOnlyWhenItsCellIsRead) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});
@@ -176,24 +144,7 @@ TEST(DataSetValuesTest, BinaryValueFailsOnlyWhenItsCellIsRead) {
     ASSERT_NO_THROW(pictures.Open());
     ASSERT_TRUE(pictures.Locate("SN", 1));
     EXPECT_EQ(pictures.FieldValue(ColumnName("SN")).toInt(), 1);
-    const Variant& picture = pictures.FieldValue(ColumnName("Picture"));
-    const std::function<void()> reads[] = {
-        [&] { picture.toInt(); },
-        [&] { picture.toReal(); },
-        [&] { picture.toText(); },
-        [&] { picture.toBool(); },
-        [&] { (Variant::integer(1) + picture).toInt(); },
-    };
-    for (const auto& read : reads) {
-        try {
-            read();
-            ADD_FAILURE() << "no DataError";
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find("Pictures.Picture: 二进制(BLOB)值"),
-                      std::string::npos)
-                << e.what();
-        }
-    }
+    EXPECT_EQ(pictures.FieldValue(ColumnName("Picture")).kind(), Variant::Kind::Binary);
     ASSERT_TRUE(pictures.Locate("SN", 2));
     EXPECT_EQ(pictures.FieldValue(ColumnName("Picture")).toInt(), 7);
 }
@@ -214,15 +165,15 @@ TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
         {"100 001 rows do not",
          "CREATE TABLE Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
          "LIMIT 100001) SELECT x AS SN FROM c",
-         "超过 100000 行的上限"},
+         "无法读取表 Wide: 表 Wide 超过 100000 行的上限，不是游戏数据"},
         {"65 MB of text in 13 rows",
          "CREATE TABLE Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
          "LIMIT 13) SELECT x AS SN, printf('%.*c', 5242880, 'x') AS Story FROM c",
-         "超过 64 MB 的上限"},
+         "无法读取表 Wide: 表 Wide 的数据超过 64 MB 的上限，不是游戏数据"},
         {"a view that never ends",
          "CREATE VIEW Wide AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
          "SELECT x AS SN FROM c",
-         "是视图"},
+         "无法读取表 Wide: 表 Wide 是视图而不是数据表，无法读取"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -233,14 +184,12 @@ TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
             .execute(row.sql);
         Connection connection;
         DataSet wide(connection, "Wide", "SN");
-        try {
-            wide.Open();
-            EXPECT_EQ(row.failure, nullptr);
-            EXPECT_EQ(wide.rowCount(), 100000);
-        } catch (const DataError& e) {
-            ASSERT_NE(row.failure, nullptr) << e.what();
-            EXPECT_NE(std::string(e.what()).find(row.failure), std::string::npos) << e.what();
+        if (row.failure) {
+            EXPECT_THROW_MSG(wide.Open(), DataError, row.failure);
             EXPECT_FALSE(wide.Active());
+        } else {
+            wide.Open();
+            EXPECT_EQ(wide.rowCount(), 100000);
         }
     }
 }
@@ -251,8 +200,7 @@ TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow) {
     Connection connection;
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
-    EXPECT_FALSE(heroes.Locate("HeroSN", 1));
-    EXPECT_THROW(heroes.FieldValue(kHeroName), DataError);
+    EXPECT_FALSE(heroes.Locate("HeroSN", 1));  // and a read fails (DataErrorsTest)
 }
 
 // The data module reports a failed first opening and stays usable: opening a

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "data/DataError.h"
 #include "data/Variant.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 namespace {
 
@@ -89,67 +89,11 @@ TEST(VariantTest, ConvertsToRealTextAndTruth) {
     }
 }
 
-// Every conversion the value refuses, with a word of the message.
-TEST(VariantTest, RefusesWhatDoesNotConvert) {
-    enum Conversion { ToInt, ToReal, ToText, ToBool };
-    struct Case {
-        const char* what;
-        Variant value;
-        Conversion conversion;
-        const char* messagePart;
-    };
-    const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {
-        {"null to int", kNull, ToInt, "Null"},
-        {"null to real", kNull, ToReal, "Null"},
-        {"null to text", kNull, ToText, "Null"},
-        {"null to truth", kNull, ToBool, "Null"},
-        {"word to int", T("abc"), ToInt, "abc"},
-        {"word to real", T("abc"), ToReal, "abc"},
-        {"empty text to int", T(""), ToInt, "文本"},
-        {"number with trailing word", T("12ab"), ToInt, "12ab"},
-        {"inf text is no number", T("inf"), ToReal, "inf"},
-        {"word to truth", T("maybe"), ToBool, "maybe"},
-        {"above int32", I(2147483648LL), ToInt, "范围"},
-        {"below int32", I(-2147483649LL), ToInt, "范围"},
-        {"real rounds out of range", R(2147483647.5), ToInt, "范围"},
-        {"infinity", R(inf), ToInt, "范围"},
-        {"NaN", R(std::nan("")), ToInt, "范围"},
-        {"text out of range", T("1e300"), ToInt, "范围"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            switch (c.conversion) {
-                case ToInt:
-                    c.value.toInt();
-                    break;
-                case ToReal:
-                    c.value.toReal();
-                    break;
-                case ToText:
-                    c.value.toText();
-                    break;
-                case ToBool:
-                    c.value.toBool();
-                    break;
-            }
-            ADD_FAILURE() << "no DataError";
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos) << e.what();
-        }
-    }
-}
-
-TEST(VariantTest, MessageNamesWhereTheValueWasRead) {
-    const Variant value = kNull.withOrigin("HeroData.Skill4Level3");
-    try {
-        value.toText();
-        FAIL() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "HeroData.Skill4Level3: 空值(Null)无法转换为文本");
-    }
-    EXPECT_EQ(value, kNull) << "the origin is no part of the value";
+// A value read from a column names it in its messages (DataErrorsTest),
+// yet the name is no part of the value.
+TEST(VariantTest, TheOriginIsNoPartOfTheValue) {
+    EXPECT_EQ(kNull.withOrigin("HeroData.Skill4Level3"), kNull);
+    EXPECT_EQ(I(3).withOrigin("ItemData.ItemHPAdd"), I(3));
 }
 
 // A message box lays out its whole text, so a huge cell is quoted only in
@@ -168,14 +112,8 @@ TEST(VariantTest, MessageQuotesAtMostTheFirst200CharactersOfAText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            Variant::text(c.text).withOrigin("ItemData.ItemHPAdd").toInt();
-            FAIL() << "no DataError";
-        } catch (const DataError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("文本\"" + c.quoted + "\""), std::string::npos);
-            EXPECT_LT(message.size(), 1000u);
-        }
+        EXPECT_THROW_MSG(Variant::text(c.text).withOrigin("ItemData.ItemHPAdd").toInt(), DataError,
+                         "ItemData.ItemHPAdd: 文本\"" + c.quoted + "\"不是数字，无法转换为整数");
     }
 }
 
@@ -203,21 +141,6 @@ TEST(VariantTest, Adds) {
         const Variant sum = c.a + c.b;
         EXPECT_EQ(sum.kind(), c.sum.kind());
         EXPECT_EQ(sum, c.sum);
-    }
-}
-
-TEST(VariantTest, AddingAWordToANumberFails) {
-    EXPECT_THROW(T("abc") + I(1), DataError);
-    EXPECT_THROW(R(1.5) + T("x"), DataError);
-}
-
-TEST(VariantTest, NullSumFailsAtConversionNamingTheNullColumn) {
-    const Variant total = I(10) + kNull.withOrigin("ItemData.ItemHPAdd");
-    try {
-        total.toInt();
-        FAIL() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("ItemData.ItemHPAdd: ", 0), 0u) << e.what();
     }
 }
 
