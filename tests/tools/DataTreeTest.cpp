@@ -10,6 +10,7 @@
 #include "data/DatabaseWriter.h"
 #include "data/Gbk.h"
 #include "data/SqlCipherDatabase.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/tools/TinySampleSource.h"
 #include "tools/sampledata/DataTreeBuilder.h"
@@ -85,7 +86,10 @@ TEST_F(DataTree, DatabaseHoldsTheRowsWithTheirTypes) {
     EXPECT_EQ(counts.column(0), Variant::integer(108));
     EXPECT_EQ(counts.column(1), Variant::integer(144));
     EXPECT_EQ(counts.column(2), Variant::text(""));  // an unoffered place: empty, never Null
-    EXPECT_THROW(SqlCipherDatabase(built() + "/hsdata.mdb", "wrong"), DataError);
+    EXPECT_THROW_MSG(SqlCipherDatabase(built() + "/hsdata.mdb", "wrong"), DataError,
+                     "无法打开游戏数据库 " + built() +
+                         "/hsdata.mdb（文件缺失、已损坏、未加密或密码不符）: file is encrypted "
+                         "or is not a database");
 }
 
 TEST_F(DataTree, SkillTextsAreGbkWithWindowsLineEnds) {
@@ -129,6 +133,19 @@ TEST_F(DataTree, SameSourcesGiveTheSameBytes) {
     EXPECT_EQ(files, 108 * 6 + 144 + 6 + 10);
 }
 
+// What a build from a directory without sources says: every file by name.
+std::string noSourceFile() {
+    std::string message;
+    const auto add = [&](const std::string& file) { message += file + ": cannot be read\n"; };
+    for (int tavern = 1; tavern <= 9; ++tavern)
+        add("heroes/tavern" + std::to_string(tavern) + ".txt");
+    for (int shop = 1; shop <= 12; ++shop)
+        add((shop < 10 ? "items/shop0" : "items/shop") + std::to_string(shop) + ".txt");
+    for (int text = 1; text <= 10; ++text) add("skill-list/" + std::to_string(text) + ".txt");
+    message.pop_back();
+    return message;
+}
+
 TEST_F(DataTree, RebuildReplacesTheTreeAndAFailedBuildLeavesIt) {
     const std::string tree = copyOfTree();
     WriteBytes(tree + "/Image/stale.jpg", "old");
@@ -137,7 +154,8 @@ TEST_F(DataTree, RebuildReplacesTheTreeAndAFailedBuildLeavesIt) {
     EXPECT_THAT(CheckDataTree(tree, kPassword), IsEmpty());
 
     WriteBytes(tree + "/Image/stale.jpg", "old");
-    EXPECT_THROW(BuildDataTree(m_scratch.file("no-such-source"), tree, kPassword), SampleDataError);
+    EXPECT_THROW_MSG(BuildDataTree(m_scratch.file("no-such-source"), tree, kPassword),
+                     SampleDataError, noSourceFile());
     EXPECT_TRUE(fs::exists(tree + "/Image/stale.jpg"));
     // Nothing beside the tree: no half-built or retired directory stays.
     std::vector<std::string> beside;
@@ -150,12 +168,9 @@ TEST_F(DataTree, UnencodableSkillTextFailsTheBuild) {
     TemporaryDirectory work;
     WriteTinySampleSource(work.file("source"));
     WriteBytes(work.file("source/skill-list/3.txt"), "冰\xF0\x9F\x98\x80\n");
-    try {
-        BuildDataTree(work.file("source"), work.file("Data"), kPassword);
-        FAIL() << "no error";
-    } catch (const SampleDataError& e) {
-        EXPECT_STREQ(e.what(), "skill-list/3.txt: no GBK form for '\xF0\x9F\x98\x80' (U+1F600)");
-    }
+    EXPECT_THROW_MSG(BuildDataTree(work.file("source"), work.file("Data"), kPassword),
+                     SampleDataError,
+                     "skill-list/3.txt: no GBK form for '\xF0\x9F\x98\x80' (U+1F600)");
     EXPECT_FALSE(fs::exists(work.file("Data")));
 }
 
