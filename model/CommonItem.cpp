@@ -102,11 +102,10 @@ long double cellTerm(const ItemRecords::Cell& cell, long double before, long dou
 // temporary values, since every evaluation sums some sixty cells; anything
 // else (a Null, which fails, or a text) takes the variant's own addition.
 // Inlined: with the column a constant, a read is a few instructions.
-[[gnu::always_inline]] inline void addInteger(std::int32_t& field, const ItemRecords& items,
-                                              int row, Column column, std::int32_t sn,
-                                              StepRecorder* steps) {
+[[gnu::always_inline]] inline void addInteger(std::int32_t& field, const ItemRecords::Row& cells,
+                                              Column column, std::int32_t sn, StepRecorder* steps) {
     const std::int32_t before = field;
-    const ItemRecords::Cell& cell = items.cell(row, column);
+    const ItemRecords::Cell& cell = cells.cell(column);
     switch (cell.form) {
         case ItemRecords::Cell::Form::Integer: {
             std::int64_t sum = 0;
@@ -121,7 +120,7 @@ long double cellTerm(const ItemRecords::Cell& cell, long double before, long dou
             break;
         case ItemRecords::Cell::Form::Stored:
             field = IntegerRange::nearestEven(
-                (Variant::integer(field) + items.stored(row, column)).toReal());
+                (Variant::integer(field) + cells.stored(column)).toReal());
     }
     if (steps) {
         const Rounding rounding = cell.form == ItemRecords::Cell::Form::Integer
@@ -131,10 +130,10 @@ long double cellTerm(const ItemRecords::Cell& cell, long double before, long dou
     }
 }
 
-[[gnu::always_inline]] inline void addSingle(float& field, const ItemRecords& items, int row,
+[[gnu::always_inline]] inline void addSingle(float& field, const ItemRecords::Row& cells,
                                              Column column, std::int32_t sn, StepRecorder* steps) {
     const float before = field;
-    const ItemRecords::Cell& cell = items.cell(row, column);
+    const ItemRecords::Cell& cell = cells.cell(column);
     double sum = 0;
     switch (cell.form) {
         case ItemRecords::Cell::Form::Integer:
@@ -144,7 +143,7 @@ long double cellTerm(const ItemRecords::Cell& cell, long double before, long dou
             sum = field + cell.real;
             break;
         case ItemRecords::Cell::Form::Stored:
-            sum = (Variant::real(field) + items.stored(row, column)).toReal();
+            sum = (Variant::real(field) + cells.stored(column)).toReal();
     }
     field = static_cast<float>(sum);
     if (steps)
@@ -288,8 +287,15 @@ void CItem::SumInventory() {
     SumItemsInto(*this, OpenedItemRecords(), Inventory, sink);
 }
 
-void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
-                  FailureSink& failures, StepRecorder* steps) {
+namespace {
+
+// The sum itself, made twice: with an account of its steps, and without one
+// for the evaluations that need only the figures (an optimizer makes
+// millions), where every "if (steps)" of the sixty-odd reads folds away.
+template <bool kAccount>
+void sumItems(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
+              FailureSink& failures, StepRecorder* recorder) {
+    StepRecorder* const steps = kAccount ? recorder : nullptr;
     CItem& t = totals;
 
     // Pass 1: sums. A slot whose number has no row adds nothing: it must not
@@ -305,26 +311,28 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
             row = items.rowOf(sn);
             found = row >= 0;
             if (found) {
-                addInteger(t.StrengthAdd, items, row, Column::kStrengthAdd, sn, steps);
-                addInteger(t.AgilityAdd, items, row, Column::kAgilityAdd, sn, steps);
-                addInteger(t.IntelligenceAdd, items, row, Column::kIntelligenceAdd, sn, steps);
-                addInteger(t.AttackAddA, items, row, Column::kAttackAddA, sn, steps);
+                const ItemRecords::Row cells = items.row(row);
+                addInteger(t.StrengthAdd, cells, Column::kStrengthAdd, sn, steps);
+                addInteger(t.AgilityAdd, cells, Column::kAgilityAdd, sn, steps);
+                addInteger(t.IntelligenceAdd, cells, Column::kIntelligenceAdd, sn, steps);
+                addInteger(t.AttackAddA, cells, Column::kAttackAddA, sn, steps);
             }
         } catch (const DataError&) {
             failures.fail(Messages::kDatabaseModelError);
         }
         if (!found) continue;
         // Not protected: a failure here ends the whole recomputation.
-        addInteger(t.HPAdd, items, row, Column::kHPAdd, sn, steps);
-        addInteger(t.MPAdd, items, row, Column::kMPAdd, sn, steps);
-        addInteger(t.PriceTotal, items, row, Column::kPrice, sn, steps);
-        addInteger(t.AttackSpeedAdd, items, row, Column::kAttackSpeedAdd, sn, steps);
+        const ItemRecords::Row cells = items.row(row);
+        addInteger(t.HPAdd, cells, Column::kHPAdd, sn, steps);
+        addInteger(t.MPAdd, cells, Column::kMPAdd, sn, steps);
+        addInteger(t.PriceTotal, cells, Column::kPrice, sn, steps);
+        addInteger(t.AttackSpeedAdd, cells, Column::kAttackSpeedAdd, sn, steps);
         if (!regenCounted || sn != kRegenItem)
-            addSingle(t.HPRegainA, items, row, Column::kHPRegainA, sn, steps);
-        else if (steps)
+            addSingle(t.HPRegainA, cells, Column::kHPRegainA, sn, steps);
+        else if constexpr (kAccount)
             steps->note("HPRegainA", "物品105已计一次，再一件不加生命回复");
         if (sn == kRegenItem) regenCounted = true;
-        addSingle(t.MPRegainA, items, row, Column::kMPRegainA, sn, steps);
+        addSingle(t.MPRegainA, cells, Column::kMPRegainA, sn, steps);
     }
 
     // Pass 2: armour; the aura items never add their own armour.
@@ -334,12 +342,13 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
         if (sn != 0 && sn != kStackingAuraItem && sn != kDamageAuraItem && sn != kManaAuraItem) {
             try {
                 if (const int row = items.rowOf(sn); row >= 0)
-                    addSingle(t.ArmorAdd, items, row, Column::kArmorAdd, sn, steps);
+                    addSingle(t.ArmorAdd, items.row(row), Column::kArmorAdd, sn, steps);
             } catch (const DataError&) {
                 failures.fail(Messages::kDatabaseModelError);
             }
-        } else if (sn != 0 && steps) {
-            steps->note("ArmorAdd", "物品" + std::to_string(sn) + "是光环，不加其自身护甲");
+        } else if constexpr (kAccount) {
+            if (sn != 0)
+                steps->note("ArmorAdd", "物品" + std::to_string(sn) + "是光环，不加其自身护甲");
         }
         if (sn == kStackingAuraItem) ++stackingCopies;
         if (sn == kDamageAuraItem) hasDamageAura = true;
@@ -386,4 +395,14 @@ void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots&
     if (extra) t.MoveSpeedAdd += kExtraMoveBonus;
     if (percent >= 0) t.MoveSpeedPercent = kPercentMoveItems[percent][1];
     if (steps) recordMovement(*steps, t, slots, flat, extra, percent);
+}
+
+}  // namespace
+
+void SumItemsInto(CItem& totals, const ItemRecords& items, const InventorySlots& slots,
+                  FailureSink& failures, StepRecorder* steps) {
+    if (steps)
+        sumItems<true>(totals, items, slots, failures, steps);
+    else
+        sumItems<false>(totals, items, slots, failures, nullptr);
 }

@@ -70,6 +70,34 @@ public:
     // The stored value of a cell whose form is Stored.
     const Variant& stored(int row, Column column) const { return m_stored[index(row, column)]; }
 
+    // One row's cells, read as cell() and stored() read them. The row's place
+    // and the failing columns are copied into the reader's own value, which
+    // the sum's stores into its totals cannot alias: a read is then a bit
+    // test and a load, where through the records each read loads them again.
+    class Row {
+    public:
+        const Cell& cell(Column column) const {
+            if (m_failingColumns & (1u << column)) m_records->failRead(column);
+            return m_cells[column];
+        }
+        const Variant& stored(Column column) const { return m_stored[column]; }
+
+    private:
+        friend class ItemRecords;
+        Row(const ItemRecords& records, int row)
+            : m_records(&records),
+              m_cells(row < 0 ? nullptr : records.m_cells.data() + index(row, kStrengthAdd)),
+              m_stored(row < 0 ? nullptr : records.m_stored.data() + index(row, kStrengthAdd)),
+              m_failingColumns(records.m_failingColumns) {}
+
+        const ItemRecords* m_records;
+        const Cell* m_cells;
+        const Variant* m_stored;
+        unsigned m_failingColumns;
+    };
+    // A row rowOf found; for -1 (the table did not open) every read fails.
+    Row row(int row) const { return Row(*this, row); }
+
 private:
     static std::size_t index(int row, Column column) {
         return static_cast<std::size_t>(row) * kColumnCount + column;
