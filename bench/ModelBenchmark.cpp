@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "data/DataAccess.h"
 #include "model/BuildChanges.h"
@@ -16,6 +19,26 @@
 #include "model/OpenedRecords.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
+
+namespace {
+
+// Allocations made by this thread, so that the evaluation's benchmark shows
+// that its path makes none.
+thread_local std::uint64_t t_allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -104,17 +127,23 @@ void BM_ShowStatsNullSurface(benchmark::State& state) {
 BENCHMARK(BM_ShowStatsNullSurface);
 
 // Everything a build gives (item totals, statistics, total armour, derived
-// figures) from the records read once; the goal is 250 ns.
+// figures) from the records read once; the goal is 250 ns with no
+// allocation.
 void BM_EvaluateBuild(benchmark::State& state) {
     EnsureModelData();
     const GameRecords records = OpenedGameRecords();
     const Build build = CurrentBuild();
     RecordingFailureSink failures;
+    const std::uint64_t allocationsBefore = t_allocations;
     for (auto _ : state) {
         std::optional<Evaluation> evaluation = Evaluate(records, build, failures);
         benchmark::DoNotOptimize(evaluation);
     }
+    const std::uint64_t allocations = t_allocations - allocationsBefore;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (failures.failed()) state.SkipWithError("the build does not evaluate");
+    if (allocations != 0) state.SkipWithError("the evaluation allocates");
 }
 BENCHMARK(BM_EvaluateBuild);
 
