@@ -12,19 +12,11 @@
 #include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
+#include "tests/support/VariantValues.h"
 
 namespace {
 
-const Variant kNull;
-const Variant I(std::int64_t v) {
-    return Variant::integer(v);
-}
-const Variant R(double v) {
-    return Variant::real(v);
-}
-const Variant T(const char* v) {
-    return Variant::text(v);
-}
+using namespace variant_values;
 
 // Every failure of the data layer that a user may read, with its text: a
 // database with a hero whose last skill text is Null, an empty table and a

@@ -5,22 +5,11 @@
 #include "data/DataError.h"
 #include "data/Variant.h"
 #include "tests/support/ExpectThrowMessage.h"
+#include "tests/support/VariantValues.h"
 
 namespace {
 
-const Variant kNull;
-const Variant I(std::int64_t v) {
-    return Variant::integer(v);
-}
-const Variant R(double v) {
-    return Variant::real(v);
-}
-const Variant T(const char* v) {
-    return Variant::text(v);
-}
-const Variant B(bool v) {
-    return Variant::boolean(v);
-}
+using namespace variant_values;
 
 struct IntCase {
     const char* what;

@@ -6,6 +6,7 @@
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
 #include "tests/support/GameTables.h"
+#include "tests/support/VariantValues.h"
 
 namespace SmallGame {
 
@@ -16,15 +17,7 @@ constexpr int kSkillListTexts = 10;  // the combined skills of hero 15
 constexpr int kSkillListHero = 15;
 constexpr const char* kOtherPictures[] = {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "my.jpg"};
 
-Variant I(std::int64_t v) {
-    return Variant::integer(v);
-}
-Variant R(double v) {
-    return Variant::real(v);
-}
-Variant T(const std::string& v) {
-    return Variant::text(v);
-}
+using namespace variant_values;
 
 // Values spread over realistic ranges by the serial number alone, so two
 // runs write the same tree.
