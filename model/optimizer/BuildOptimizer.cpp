@@ -29,6 +29,8 @@
 
 namespace {
 
+using Reason = OptimizerError::Reason;
+
 constexpr long double kInfinity = INFINITY;
 constexpr std::size_t kFields = kTotalsFieldCount;
 // Below this a 32-bit total cannot saturate on the way to six items.
@@ -133,7 +135,8 @@ private:
 };
 
 Node Search::keptNode() {
-    if (m_request.budget < 0) throw OptimizerError("the budget must not be negative");
+    if (m_request.budget < 0)
+        throw OptimizerError(Reason::NegativeBudget, "the budget must not be negative");
     const std::vector<std::int32_t> offered = distinct(m_request.offered);
     const auto onOffer = [&](std::int32_t sn) {
         return std::binary_search(offered.begin(), offered.end(), sn);
@@ -141,22 +144,26 @@ Node Search::keptNode() {
     for (const auto* list : {&m_request.keep, &m_request.exclude}) {
         for (std::int32_t sn : *list) {
             if (!onOffer(sn))
-                throw OptimizerError("item " + std::to_string(sn) + " is not on offer");
+                throw OptimizerError(Reason::ItemNotOnOffer,
+                                     "item " + std::to_string(sn) + " is not on offer", sn);
         }
     }
     for (std::int32_t sn : m_request.keep) {
         if (std::count(m_request.exclude.begin(), m_request.exclude.end(), sn)) {
-            throw OptimizerError("item " + std::to_string(sn) + " is both kept and excluded");
+            throw OptimizerError(Reason::ItemKeptAndExcluded,
+                                 "item " + std::to_string(sn) + " is both kept and excluded", sn);
         }
     }
     const int kept = static_cast<int>(m_request.keep.size());
-    if (kept > kInventorySlots) throw OptimizerError("at most six items can be kept");
+    if (kept > kInventorySlots)
+        throw OptimizerError(Reason::TooManyKept, "at most six items can be kept");
     const int free = m_request.freeSlots.value_or(kInventorySlots - kept);
     if (m_request.freeSlots && (free < 1 || free > kInventorySlots))
-        throw OptimizerError("the free slots must number 1 to 6");
+        throw OptimizerError(Reason::FreeSlotsOutOfRange, "the free slots must number 1 to 6");
     if (kept + free > kInventorySlots) {
-        throw OptimizerError(std::to_string(kept) + " kept items and " + std::to_string(free) +
-                             " free slots exceed the six slots");
+        throw OptimizerError(Reason::SlotsBeyondSix, std::to_string(kept) + " kept items and " +
+                                                         std::to_string(free) +
+                                                         " free slots exceed the six slots");
     }
 
     Node node;
@@ -165,7 +172,7 @@ Node Search::keptNode() {
     std::copy(keep.begin(), keep.end(), node.items.begin());
     node.count = kept;
     if (!m_evaluator.sumItems(node.items, node.totals))
-        throw OptimizerError("the model rejects the kept items");
+        throw OptimizerError(Reason::KeptItemsRejected, "the model rejects the kept items");
     for (std::int32_t sn : keep) {
         const std::array<long double, kFields> cells = m_evaluator.cells(sn);
         for (std::size_t i = 0; i < kFields; ++i) node.cellSum[i] += cells[i];
@@ -537,8 +544,10 @@ OptimizerResult Search::run() {
     prepareCandidates();
     // Only an item with a negative price could bring the total back.
     if (kept.totals.PriceTotal > m_request.budget && m_refundPerSlot == 0) {
-        throw OptimizerError("the kept items cost " + std::to_string(kept.totals.PriceTotal) +
-                             ", more than the budget " + std::to_string(m_request.budget));
+        throw OptimizerError(Reason::KeptItemsOverBudget,
+                             "the kept items cost " + std::to_string(kept.totals.PriceTotal) +
+                                 ", more than the budget " + std::to_string(m_request.budget),
+                             0, kept.totals.PriceTotal);
     }
     prepareSuffixes();
     measureRuleEffects(kept);

@@ -41,10 +41,34 @@ struct OptimizerResult {
     std::uint64_t evaluations = 0;
 };
 
-// A request that cannot be searched; the message is the user's text.
+// A request that cannot be searched. The message is the command line's one
+// line; a window words the reason in its own language from `reason()`,
+// `item()` (the item named, where one is) and `keptCost()`.
 class OptimizerError : public std::invalid_argument {
 public:
-    explicit OptimizerError(const std::string& message) : std::invalid_argument(message) {}
+    enum class Reason {
+        NegativeBudget,
+        ItemNotOnOffer,       // item()
+        ItemKeptAndExcluded,  // item()
+        TooManyKept,
+        FreeSlotsOutOfRange,
+        SlotsBeyondSix,
+        KeptItemsRejected,
+        KeptItemsOverBudget,  // keptCost()
+    };
+
+    OptimizerError(Reason reason, const std::string& message, std::int32_t item = 0,
+                   std::int64_t keptCost = 0)
+        : std::invalid_argument(message), m_reason(reason), m_item(item), m_keptCost(keptCost) {}
+
+    Reason reason() const { return m_reason; }
+    std::int32_t item() const { return m_item; }
+    std::int64_t keptCost() const { return m_keptCost; }
+
+private:
+    Reason m_reason;
+    std::int32_t m_item;
+    std::int64_t m_keptCost;
 };
 
 // Called now and then with the share of the search done (0 … 1); returning

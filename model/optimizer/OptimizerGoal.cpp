@@ -17,8 +17,10 @@ long double parseWeight(std::string_view text, std::string_view name) {
     char* end = nullptr;
     const long double weight = copy.empty() ? NAN : std::strtold(copy.c_str(), &end);
     if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(weight)) {
-        throw GoalError("the weight of " + std::string(name) + " must be a number, not '" + copy +
-                        "'");
+        throw GoalError(
+            GoalError::Reason::WeightNotANumber,
+            "the weight of " + std::string(name) + " must be a number, not '" + copy + "'",
+            std::string(name), copy);
     }
     return weight;
 }
@@ -28,8 +30,10 @@ GoalTerm parseTerm(std::string_view text) {
     const std::string_view name = text.substr(0, equals);
     const std::optional<Figure> figure = FigureNamed(name);
     if (!figure) {
-        throw GoalError("unknown goal '" + std::string(name) + "'; goals are " + acceptedNames() +
-                        ", or a weighted sum such as dps=1,ehp=0.05");
+        throw GoalError(GoalError::Reason::UnknownName,
+                        "unknown goal '" + std::string(name) + "'; goals are " + acceptedNames() +
+                            ", or a weighted sum such as dps=1,ehp=0.05",
+                        std::string(name));
     }
     const long double weight =
         equals == std::string_view::npos ? 1.0L : parseWeight(text.substr(equals + 1), name);
@@ -45,7 +49,9 @@ Goal ParseGoal(std::string_view text) {
         const GoalTerm term = parseTerm(text.substr(start, comma - start));
         for (const GoalTerm& earlier : goal.terms) {
             if (earlier.figure == term.figure) {
-                throw GoalError("goal " + std::string(FigureName(term.figure)) + " is named twice");
+                const std::string name(FigureName(term.figure));
+                throw GoalError(GoalError::Reason::NamedTwice, "goal " + name + " is named twice",
+                                name);
             }
         }
         goal.terms.push_back(term);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/optimizer/BuildFigures.h"
@@ -20,10 +21,27 @@ struct Goal {
     std::vector<GoalTerm> terms;
 };
 
-// A wrong goal text; the message is the one line the user sees.
+// A wrong goal text. The message is the command line's one line; a window
+// words the reason in its own language from `reason()`, `name()` (the goal
+// name as written) and `weight()` (the weight's text, for a bad weight).
 class GoalError : public std::invalid_argument {
 public:
-    explicit GoalError(const std::string& message) : std::invalid_argument(message) {}
+    enum class Reason { UnknownName, WeightNotANumber, NamedTwice };
+
+    GoalError(Reason reason, const std::string& message, std::string name, std::string weight = {})
+        : std::invalid_argument(message),
+          m_reason(reason),
+          m_name(std::move(name)),
+          m_weight(std::move(weight)) {}
+
+    Reason reason() const { return m_reason; }
+    const std::string& name() const { return m_name; }
+    const std::string& weight() const { return m_weight; }
+
+private:
+    Reason m_reason;
+    std::string m_name;
+    std::string m_weight;
 };
 
 // "dps", "hp", …, or "name=weight,name=weight" with finite weights. Throws

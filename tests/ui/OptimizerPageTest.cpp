@@ -238,6 +238,49 @@ TEST_F(OptimizerPageTest, ApplyingIsClickingTheItemsInAndOneUndoTakesItBack) {
     EXPECT_EQ(RecordDifferences(applied, window()), "");
 }
 
+struct RefusalCase {
+    const char* name;
+    const char* goal;
+    int budget;
+    bool keepFirstSlot;
+    std::int32_t excluded;  // 0: none
+    int freeSlots;          // 0: all
+    const char* status;     // %1: the name of item 7
+};
+
+// What the optimizer will not search, said in the window's words, with the
+// item's name as the shop shows it.
+TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
+    const RefusalCase cases[] = {
+        {"kept and excluded", "dps", 500, true, 7, 0, "无法优化：“%1”既要保留又被排除"},
+        {"kept over the budget", "dps", 50, true, 0, 0,
+         "无法优化：保留的物品共 70 金，超过预算 50 金"},
+        {"kept and free slots beyond six", "dps", 500, true, 0, 6,
+         "无法优化：保留的物品与空余格数合计超过六格"},
+        {"unknown goal", "speed", 500, false, 0, 0, "目标无法识别：没有叫“speed”的目标"},
+        {"weight not a number", "dps=lots", 500, false, 0, 0,
+         "目标无法识别：dps 的权重应是数字，而不是“lots”"},
+        {"goal named twice", "hp=1,hp=2", 500, false, 0, 0, "目标无法识别：目标 hp 写了两次"},
+    };
+    start(1);
+    buy(7);
+    const std::vector<ShopItem> items = ShopItems();
+    const QString itemName = ToQString(std::ranges::find(items, 7, &ShopItem::sn)->name);
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptimizerPage& tab = page();
+        tab.chooseGoal(c.goal);
+        tab.setBudget(c.budget);
+        tab.setFreeSlots(c.freeSlots);
+        tab.keepSlot(0, c.keepFirstSlot);
+        tab.excludeItem(7, c.excluded == 7);
+        tab.start();
+        awaitSearch();
+        EXPECT_EQ(tab.status(), QString::fromUtf8(c.status).replace("%1", itemName));
+        EXPECT_FALSE(tab.result().has_value());
+    }
+}
+
 QJsonObject jsonOf(const QByteArray& bytes) {
     return QJsonDocument::fromJson(bytes).object();
 }

@@ -23,6 +23,7 @@
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
+#include "ui/analysis/OptimizerRefusals.h"
 #include "ui/analysis/OptimizerRun.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/builds/ClickPlayer.h"
@@ -68,7 +69,6 @@ const char* const kNothingFits = "预算内没有能计算的配装";
 const char* const kUnknownGoal = "目标无法识别：";
 const char* const kRefused = "无法优化：";
 const char* const kNoHero = "当前英雄的数据无法计算";
-const char* const kTooManySlots = "保留的物品与空余格数合计超过六格";
 const char* const kYes = "是";
 const char* const kNo = "否";
 
@@ -407,7 +407,7 @@ std::optional<OptimizerRequest> OptimizerPage::request() {
     try {
         request.goal = ParseGoal(goal);
     } catch (const GoalError& wrong) {
-        setStatus(QString::fromUtf8(kUnknownGoal) + ToQString(wrong.what()));
+        setStatus(QString::fromUtf8(kUnknownGoal) + GoalErrorText(wrong));
         return std::nullopt;
     }
     request.budget = m_widgets->budget->value();
@@ -417,13 +417,7 @@ std::optional<OptimizerRequest> OptimizerPage::request() {
     for (int row = 0; row < m_widgets->exclude->rowCount(); ++row)
         if (ticked(*m_widgets->exclude, row))
             request.exclude.push_back(m_shopItems[static_cast<std::size_t>(row)].sn);
-    if (const int slots = m_widgets->slots->value(); slots > 0) {
-        if (slots + static_cast<int>(request.keep.size()) > kInventorySlots) {
-            setStatus(QString::fromUtf8(kTooManySlots));
-            return std::nullopt;
-        }
-        request.freeSlots = slots;
-    }
+    if (const int slots = m_widgets->slots->value(); slots > 0) request.freeSlots = slots;
     return request;
 }
 
@@ -460,8 +454,11 @@ void OptimizerPage::searchEnded() {
     // Called from the run's own connection: it goes once that has returned.
     OptimizerRun* run = m_run.release();
     run->deleteLater();
-    if (!run->refusal().empty()) {
-        setStatus(QString::fromUtf8(kRefused) + ToQString(run->refusal()));
+    if (run->refusal()) {
+        setStatus(QString::fromUtf8(kRefused) +
+                  RefusalText(*run->refusal(), m_widgets->budget->value(), m_shopItems));
+    } else if (!run->failure().empty()) {
+        setStatus(QString::fromUtf8(kRefused) + ToQString(run->failure()));
     } else if (m_cancelReason == QString::fromUtf8(kCancelledByChange)) {
         setStatus(m_cancelReason);  // an answer for a build no longer shown
     } else {

@@ -28,9 +28,8 @@ void OptimizerRun::search() {
             return !cancelled();
         });
     } catch (const OptimizerError& refused) {
-        m_refusal = refused.what();
+        m_refusal = refused;
     } catch (const std::exception& failed) {
-        // A data failure the evaluator did not turn into a rejection.
-        m_refusal = failed.what();
+        m_failure = failed.what();
     }
 }

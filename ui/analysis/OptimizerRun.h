@@ -3,6 +3,7 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/optimizer/BuildOptimizer.h"
@@ -28,10 +29,12 @@ public:
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
 
-    // Once finished: the result, or the reason the request could not be
-    // searched (the optimizer's message), then the result is empty.
+    // Once finished: the result; or, with the result empty, why the request
+    // was not searched (the optimizer's refusal), or the message of a data
+    // failure the evaluator did not turn into a rejection.
     const OptimizerResult& result() const { return m_result; }
-    const std::string& refusal() const { return m_refusal; }
+    const std::optional<OptimizerError>& refusal() const { return m_refusal; }
+    const std::string& failure() const { return m_failure; }
 
 private:
     void search();
@@ -42,6 +45,7 @@ private:
     std::atomic<bool> m_cancelled{false};
     // Written by the worker only, read after it has ended.
     OptimizerResult m_result;
-    std::string m_refusal;
+    std::optional<OptimizerError> m_refusal;
+    std::string m_failure;
     QThread* m_thread;
 };

@@ -1,0 +1,56 @@
+#include "ui/analysis/OptimizerRefusals.h"
+
+#include <algorithm>
+
+#include "ui/platform/DisplayText.h"
+
+namespace {
+
+QString itemName(std::int32_t sn, const std::vector<ShopItem>& items) {
+    const auto item = std::ranges::find(items, sn, &ShopItem::sn);
+    return item == items.end() ? QString::number(sn) : ToQString(item->name);
+}
+
+QString words(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+QString RefusalText(const OptimizerError& refused, std::int64_t budget,
+                    const std::vector<ShopItem>& items) {
+    using Reason = OptimizerError::Reason;
+    switch (refused.reason()) {
+        case Reason::NegativeBudget:
+            return words("预算不能是负数");
+        case Reason::ItemNotOnOffer:
+            return words("商店里没有“%1”").arg(itemName(refused.item(), items));
+        case Reason::ItemKeptAndExcluded:
+            return words("“%1”既要保留又被排除").arg(itemName(refused.item(), items));
+        case Reason::TooManyKept:
+            return words("最多只能保留六件物品");
+        case Reason::FreeSlotsOutOfRange:
+            return words("空余格数应为 1 到 6");
+        case Reason::SlotsBeyondSix:
+            return words("保留的物品与空余格数合计超过六格");
+        case Reason::KeptItemsRejected:
+            return words("保留的物品无法计算");
+        case Reason::KeptItemsOverBudget:
+            return words("保留的物品共 %1 金，超过预算 %2 金").arg(refused.keptCost()).arg(budget);
+    }
+    return ToQString(refused.what());
+}
+
+QString GoalErrorText(const GoalError& wrong) {
+    using Reason = GoalError::Reason;
+    const QString name = ToQString(wrong.name());
+    switch (wrong.reason()) {
+        case Reason::UnknownName:
+            return words("没有叫“%1”的目标").arg(name);
+        case Reason::WeightNotANumber:
+            return words("%1 的权重应是数字，而不是“%2”").arg(name, ToQString(wrong.weight()));
+        case Reason::NamedTwice:
+            return words("目标 %1 写了两次").arg(name);
+    }
+    return ToQString(wrong.what());
+}
