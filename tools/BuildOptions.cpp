@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "data/DataAccess.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCode.h"
@@ -35,6 +36,19 @@ Extras ParseExtras(std::string_view text) {
     Extras extras{};
     std::copy(numbers.begin(), numbers.end(), extras.begin());
     return extras;
+}
+
+void AddHeroOption(CommandLine& line) {
+    line.addOption("hero", "SN", "the hero's serial number");
+}
+
+void AddItemsOption(CommandLine& line) {
+    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
+}
+
+void AddExtraOption(CommandLine& line) {
+    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
+                   "extra strength, agility, intelligence, armour, damage %, damage");
 }
 
 Build ReadBuildCode(std::string_view code, const CliData&) {

@@ -7,6 +7,7 @@
 #include "model/Calculation.h"
 
 class CliData;
+class CommandLine;
 
 // The options that describe a build, read alike by every command that takes
 // them; each throws a UsageError naming the option.
@@ -18,6 +19,13 @@ std::int32_t ParseLevel(std::string_view text);
 InventorySlots ParseItems(std::string_view text);
 // --extra S,A,I,ARM,PCT,DMG: exactly six numbers.
 Extras ParseExtras(std::string_view text);
+
+// The declarations of --hero, --items and --extra, worded alike in every
+// command's --help. (--level is worded by each command: one level, or a
+// range, with or without a default.)
+void AddHeroOption(CommandLine& line);
+void AddItemsOption(CommandLine& line);
+void AddExtraOption(CommandLine& line);
 
 // --build CODE: the build a code holds, checked against the opened data. A
 // code made with other data passes with a warning on standard error when

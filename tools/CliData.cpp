@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/CommandLine.h"
 #include "data/ColumnName.h"
 #include "data/DataError.h"
 #include "data/ProgramLocation.h"
@@ -85,4 +86,8 @@ std::string DefaultProgramDirectory() {
 
 std::string DefaultDataDirectory() {
     return (std::filesystem::path(DefaultProgramDirectory()) / "Data").string();
+}
+
+void AddDataOption(CommandLine& line) {
+    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
 }

@@ -9,6 +9,8 @@
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
 
+class CommandLine;
+
 // The game data opened the way the program opens it, for the model
 // commands: the Data directory's parent becomes the program's directory, the
 // database is read from the Data directory given (whatever its name), the
@@ -46,3 +48,5 @@ private:
 std::string DefaultProgramDirectory();
 // DefaultProgramDirectory()'s Data.
 std::string DefaultDataDirectory();
+// --data DIR, with that default, worded alike in every command's --help.
+void AddDataOption(CommandLine& line);

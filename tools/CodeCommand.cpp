@@ -20,12 +20,11 @@ int printCode(const Arguments& args) {
                      "[--data DIR]",
                      "Prints the code of a build, made against the game data as the window "
                      "makes it: to share, or to give to stats --build.");
-    line.addOption("hero", "SN", "the hero's serial number");
+    AddHeroOption(line);
     line.addOption("level", "L", "a level from 1 to 25 (default: 1)");
-    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
-    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
-                   "extra strength, agility, intelligence, armour, damage %, damage");
-    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
+    AddItemsOption(line);
+    AddExtraOption(line);
+    AddDataOption(line);
     if (!line.parse(args)) return 0;
     const std::optional<std::string> hero = line.value("hero");
     const std::optional<std::string> level = line.value("level");

@@ -11,7 +11,7 @@ namespace {
 int printHero(const Arguments& args) {
     CommandLine line("vexlo-cli hero", "SN [--data DIR] [--json]",
                      "Loads a hero as the program does and prints its database values.");
-    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
+    AddDataOption(line);
     line.addFlag("json", "print one JSON object instead of a listing");
     if (!line.parse(args)) return 0;
     const std::vector<std::string> rest = line.positional();

@@ -41,12 +41,11 @@ std::optional<Request> parse(const Arguments& args) {
                      "Lists every hero the taverns offer with the same level, items and extras, "
                      "one row each, with the figures of the analysis window.");
     line.addOption("level", "L", "a level from 1 to 25 (default: 1)");
-    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
-    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
-                   "extra strength, agility, intelligence, armour, damage %, damage");
+    AddItemsOption(line);
+    AddExtraOption(line);
     line.addOption("sort", "FIELD",
                    "highest first by one of " + sortKeys() + " (default: HeroSN, rising)");
-    line.addOption("data", "DIR", "the Data directory (default: app/Data beside the tool's)");
+    AddDataOption(line);
     line.addFlag("json", "print JSON: the hero fields as stats prints them, and derived");
     line.addFlag("csv", "print the table as CSV");
     if (!line.parse(args)) return std::nullopt;

@@ -46,16 +46,15 @@ std::optional<Request> parse(const Arguments& args) {
                      "and whose goal is highest, and proves it. GOAL is dps, ehp, hp, mp, armor, "
                      "attackspeed, attackinterval (smaller is better), damage, hpregen, mpregen, "
                      "movespeed, or a weighted sum such as dps=1,ehp=0.05.");
-    line.addOption("hero", "SN", "the hero's serial number");
+    AddHeroOption(line);
     line.addOption("level", "L", "a level from 1 to 25");
     line.addOption("budget", "GOLD", "the most the items may cost together");
     line.addOption("goal", "GOAL", "the figure to maximise, or a weighted sum of figures");
-    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
-                   "extra strength, agility, intelligence, armour, damage %, damage");
+    AddExtraOption(line);
     line.addOption("keep", "a,b,...", "items that must be in the result");
     line.addOption("exclude", "a,b,...", "items never bought");
     line.addOption("slots", "N", "free slots to fill beside the kept items, 1 to 6");
-    line.addOption("data", "DIR", "the Data directory (default: app/Data beside the tool's)");
+    AddDataOption(line);
     line.addFlag("json", "print one JSON object instead of a listing");
     if (!line.parse(args)) return std::nullopt;
     Request request;

@@ -66,13 +66,12 @@ std::optional<Request> parse(const Arguments& args) {
                      "Computes a hero's statistics with items and extras; a level range prints "
                      "the growth level by level. --build takes a build code (vexlo-cli code) in "
                      "place of hero, level, items and extras.");
-    line.addOption("hero", "SN", "the hero's serial number");
+    AddHeroOption(line);
     line.addOption("level", "L|A-B", "a level from 1 to 25, or a range of levels (default: 1)");
-    line.addOption("items", "a,b,...", "up to six item serial numbers, 0 for an empty slot");
-    line.addOption("extra", "S,A,I,ARM,PCT,DMG",
-                   "extra strength, agility, intelligence, armour, damage %, damage");
+    AddItemsOption(line);
+    AddExtraOption(line);
     line.addOption("build", "CODE", "a build code: hero, level, items and extras in one");
-    line.addOption("data", "DIR", "the Data directory (default: the program's, as for ui)");
+    AddDataOption(line);
     line.addFlag("json", "print JSON");
     line.addFlag("csv", "print the main figures as CSV");
     line.addFlag("breakdown",
