@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
 #include "tests/support/CliRunner.h"
+#include "tests/support/PictureBytes.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
@@ -171,12 +170,7 @@ void Alter(const Tree& t, const std::string& sql) {
 
 // A JPEG of a few hundred bytes whose header declares side × side pixels.
 std::string JpegDeclaring(int side) {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkRed);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
+    QByteArray bytes = QByteArray::fromStdString(FilledPictureBytes(8, 8, Qt::darkRed));
     // The frame header: marker FF C0, length, precision, height, width.
     const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
     for (const qsizetype at : {frame + 5, frame + 7}) {

@@ -1,11 +1,9 @@
 #include "tests/robustness/SmallGameTree.h"
 
-#include <QBuffer>
-#include <QImage>
-
 #include "data/DataPaths.h"
 #include "data/Gbk.h"
 #include "tests/support/GameTables.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/support/VariantValues.h"
 
 namespace SmallGame {
@@ -123,15 +121,7 @@ void WriteFiles(const FixtureDataTree& tree) {
 }
 
 const std::string& TinyJpeg() {
-    static const std::string bytes = [] {
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return data.toStdString();
-    }();
+    static const std::string bytes = FilledPictureBytes(4, 4, Qt::darkCyan);
     return bytes;
 }
 

@@ -1,13 +1,12 @@
 #include "tests/ui/HandlerWorld.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QWidget>
 
 #include "data/DataPaths.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/PictureBytes.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/RandomSource.h"
 
@@ -51,16 +50,6 @@ RowValues defaultItem(int sn) {
     };
 }
 
-std::string encoded(const char* format) {
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
-
 }  // namespace
 
 // Forwards to the window and counts the runs of ShowStats by their first write.
@@ -86,7 +75,7 @@ private:
 };
 
 std::string TinyJpeg() {
-    static const std::string bytes = encoded("JPG");
+    static const std::string bytes = FilledPictureBytes(2, 2, Qt::darkCyan);
     return bytes;
 }
 

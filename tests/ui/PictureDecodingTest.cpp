@@ -2,24 +2,14 @@
 // twice as large, so a huge picture costs what a shown one costs; below that
 // they are decoded whole and the control scales them as it always did.
 
-#include <QBuffer>
-#include <QImage>
+#include <QSize>
 
 #include "data/DataPaths.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/platform/PictureBox.h"
 
 namespace {
-
-std::string Jpeg(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes.toStdString();
-}
 
 using PictureDecoding = HandlerTest;
 
@@ -37,7 +27,8 @@ TEST_F(PictureDecoding, PictureTwiceAsLargeAsShownIsDecodedAtTheShownSize) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        brokenFiles[DataPaths::HeroPortrait(1)] = Jpeg(row.stored.width(), row.stored.height());
+        brokenFiles[DataPaths::HeroPortrait(1)] =
+            FilledPictureBytes(row.stored.width(), row.stored.height(), Qt::darkMagenta);
         start();
         click("bbtnPub1");
         click("imgHeroFace1");
