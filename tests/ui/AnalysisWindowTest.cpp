@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <functional>
 
+#include "model/BuildChanges.h"
 #include "model/CommonHero.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/analysis/AnalysisPage.h"
@@ -22,8 +24,12 @@ namespace {
 class RecordingPage : public AnalysisPage {
 public:
     QString title() const override { return "记录"; }
-    void showBuild(const Build& build) override { shown.push_back(build); }
+    void showBuild(const Build& build) override {
+        shown.push_back(build);
+        if (onShow) onShow();
+    }
     std::vector<Build> shown;
+    std::function<void()> onShow;
 };
 
 class AnalysisWindowTest : public HandlerTest {
@@ -81,6 +87,42 @@ TEST_F(AnalysisWindowTest, TheTabInFrontFollowsEveryChangeTheOthersCatchUpWhenSh
     key("F2");
     ASSERT_EQ(behind->shown.size(), 2u);
     EXPECT_EQ(behind->shown[1].level, CurrentHero.Level);
+}
+
+// The main window is repainted before the tab in front does any work, and
+// changes made before then are shown together: two clicks in one pass of the
+// event loop (as a fast double click) cost the tab one update.
+TEST_F(AnalysisWindowTest, TheTabInFrontCatchesUpOnceAfterTheMainWindowIsRepainted) {
+    start();
+    key("F2");
+    auto* front = new RecordingPage;
+    window().addPage(front);
+    window().tabs().setCurrentWidget(front);
+    front->shown.clear();
+
+    std::vector<std::string> order;
+    struct RepaintSpy : QObject {
+        std::vector<std::string>* order;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::UpdateRequest) order->push_back("main window repainted");
+            return false;
+        }
+    } spy;
+    spy.order = &order;
+    driver->form1().installEventFilter(&spy);
+    front->onShow = [&] { order.push_back("tab updated"); };
+
+    const int level = CurrentHero.Level;
+    for (int click = 0; click < 2; ++click)
+        driver->form1().controls().fire(control("bbtnHeroLvl2"), ControlEvent::Click);
+    EXPECT_TRUE(front->shown.empty());  // nothing yet: the click is not shown
+    QCoreApplication::processEvents();
+
+    const std::vector<std::string> expected{"main window repainted", "tab updated"};
+    EXPECT_EQ(order, expected);
+    ASSERT_EQ(front->shown.size(), 1u);
+    EXPECT_EQ(front->shown[0].level, level + 2);
+    EXPECT_EQ(front->shown[0], CurrentBuild());
 }
 
 TEST_F(AnalysisWindowTest, RightClickOnTheBareBackgroundOffersTheWindowOnAControlNot) {

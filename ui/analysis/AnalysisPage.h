@@ -19,8 +19,9 @@ public:
 
     // The text on the page's tab.
     virtual QString title() const = 0;
-    // Shows the figures of this build. Called on the user-interface thread,
-    // once per change while the page is in front, and once when it comes to
+    // Shows the figures of this build. Called on the user-interface thread:
+    // while the page is in front, after the main window has shown a change
+    // (once for all the changes made before then), and once when it comes to
     // the front after changes.
     virtual void showBuild(const Build& build) = 0;
     // Whether the page still works in the background (a search on a worker

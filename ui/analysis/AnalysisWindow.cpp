@@ -1,5 +1,7 @@
 #include "ui/analysis/AnalysisWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabWidget>
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr QSize kInitialSize{1120, 760};
+
+// Posted to the window when the build changed; see followBuild.
+const QEvent::Type kCatchUp = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -53,7 +58,20 @@ std::vector<AnalysisPage*> AnalysisWindow::pages() const {
 
 void AnalysisWindow::followBuild(const Build& build) {
     m_build = build;
+    if (!isVisible() || m_catchUpPosted) return;
+    // The main window has asked for its repaint already (at low priority);
+    // posted after it at the same priority, this page's work waits until the
+    // main window shows the click. Changes that come before then are shown
+    // together, in one pass.
+    m_catchUpPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(kCatchUp), Qt::LowEventPriority);
+}
+
+bool AnalysisWindow::event(QEvent* event) {
+    if (event->type() != kCatchUp) return QWidget::event(event);
+    m_catchUpPosted = false;
     if (isVisible()) bringUpToDate(m_tabs->currentIndex());
+    return true;
 }
 
 void AnalysisWindow::bringAllPagesUpToDate() {

@@ -28,8 +28,8 @@ public:
     std::vector<AnalysisPage*> pages() const;
     QTabWidget& tabs() { return *m_tabs; }
 
-    // The main window's build changed: the page in front shows it now, the
-    // others when they come to the front.
+    // The main window's build changed: the page in front shows it once the
+    // main window has been repainted, the others when they come to the front.
     void followBuild(const Build& build);
     const Build& build() const { return m_build; }
     // Every page shows the current build, as if each had been brought to the
@@ -37,6 +37,7 @@ public:
     void bringAllPagesUpToDate();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -45,5 +46,6 @@ private:
     Build m_build;
     QTabWidget* m_tabs;
     std::vector<std::optional<Build>> m_shown;  // per tab: the build it shows, if any
+    bool m_catchUpPosted = false;  // the page in front will be brought up to date
     BuildSubscription m_changes;
 };
