@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <cmath>
 
 #include "data/NumberFormat.h"
 #include "model/OpenedRecords.h"
@@ -25,6 +24,7 @@
 #include "model/analysis/Growth.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
+#include "ui/analysis/PlotScale.h"
 #include "ui/platform/DisplayText.h"
 
 namespace {
@@ -42,36 +42,11 @@ const char* const kFirstPlotted[] = {"生命", "有效生命"};
 constexpr int kTicksPerRow = 8;
 constexpr int kLevelTicks = 13;  // every other level: 1, 3, … 25
 constexpr int kPlotMinimumHeight = 280;
-constexpr int kValueTicks = 6;  // about as many lines across the plot
 
 std::vector<std::string> header() {
     std::vector<std::string> names{kLevelHeader};
     for (const FigureColumn& column : kFigureColumns) names.emplace_back(column.header);
     return names;
-}
-
-// From a round number to a round number in steps of 1, 2 or 5 times a power
-// of ten, with labels of as many decimals as the step needs. Builds whose
-// figures span nearly the same share a scale, so that a click that changes
-// the figures a little does not lay the chart out anew.
-ValueScale roundScale(std::pair<double, double> span) {
-    auto [low, high] = span;
-    if (!(high > low)) high = low + 1;
-    const double rough = (high - low) / (kValueTicks - 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double multiple : {1.0, 2.0, 5.0}) {
-        if (multiple * power >= rough) {
-            step = multiple * power;
-            break;
-        }
-    }
-    ValueScale scale;
-    scale.low = std::floor(low / step) * step;
-    scale.high = std::ceil(high / step) * step;
-    scale.ticks = static_cast<int>(std::lround((scale.high - scale.low) / step)) + 1;
-    scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
-    return scale;
 }
 
 // The same hero, items and extras: the rows stay, only the marked one moves.
@@ -120,6 +95,11 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
     m_chart->addAxis(m_values, Qt::AlignLeft);
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setRenderHint(QPainter::Antialiasing);
+    // New points touch the whole plot anyway. Clipped to the region of the
+    // changed items (many rectangles), every run of the grid's smoothed lines
+    // was clipped against it, which cost more than all the rest of the plot;
+    // clipped to the one rectangle of the view, they are drawn straight.
+    m_chartView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     m_chartView->setMinimumHeight(kPlotMinimumHeight);
     showTickedSeries();
 
@@ -223,7 +203,7 @@ void GrowthPage::redrawPlot() {
 }
 
 void GrowthPage::setValueSpan(std::pair<double, double> span) {
-    const ValueScale scale = roundScale(span);
+    const ValueScale scale = FollowScale(m_valueScale, span);
     if (scale == m_valueScale) return;
     m_valueScale = scale;
     m_values->setRange(scale.low, scale.high);

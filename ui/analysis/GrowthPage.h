@@ -8,15 +8,10 @@
 
 #include "ui/analysis/AnalysisPage.h"
 #include "ui/analysis/FigureView.h"
+#include "ui/analysis/PlotScale.h"
 
 class FigureTableModel;
 
-// A value axis: its ends, its number of lines and its labels' decimals.
-struct ValueScale {
-    double low = 0, high = 0;
-    int ticks = 0, decimals = 0;
-    bool operator==(const ValueScale&) const = default;
-};
 class QCheckBox;
 class QChart;
 class QChartView;
@@ -50,7 +45,8 @@ private:
     void showTickedSeries();
     // The plotted series follow the table.
     void redrawPlot();
-    // The value axis covers the figures from low to high, on round numbers.
+    // The value axis covers the figures from low to high, on round numbers;
+    // it stays as it is while they fill most of it.
     void setValueSpan(std::pair<double, double> span);
 
     FigureTableModel* m_table;
