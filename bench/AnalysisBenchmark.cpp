@@ -2,15 +2,22 @@
 // growth table and of the hero list, a breakdown, opening the window the
 // first time, and the slowest clicks of the main window with the window
 // closed and open (run in this order, in one process, so that the pairs
-// share the machine's state).
+// share the machine's state). A click with the window open is split in two:
+// the main window's answer, up to the moment the analysis window starts to
+// catch up (it waits until the main window has been repainted), and the
+// catch-up itself.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEvent>
 #include <QTabWidget>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "bench/SampleDriver.h"
 #include "model/OpenedRecords.h"
@@ -119,16 +126,60 @@ void arrange(HeadlessDriver& driver, Companion companion) {
     QApplication::processEvents();
 }
 
-// Alternates between two steps so that every click changes something; the
-// posted work (painting included) is done before the clock stops.
+// Does everything there is to do, the work that the work just done started
+// included (a view lays its rows out on a timer of no delay, started while it
+// paints): as if the user waited for the next click.
+void finishAllWork() {
+    QAbstractEventDispatcher& dispatcher = *QAbstractEventDispatcher::instance();
+    while (dispatcher.processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// Processor time of this thread, as the benchmark's own CPU column counts.
+double threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Notes when the analysis window starts catching up with a change: the one
+// event of its own type it is sent.
+class CatchUpClock : public QObject {
+public:
+    std::optional<double> startedNs;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() >= QEvent::User && !startedNs) startedNs = threadCpuNs();
+        return false;
+    }
+};
+
+// Alternates between two steps so that every click changes something; all
+// the work it causes (painting included) is done before the clock stops.
+// Beside the
+// whole, the counters give the main window's answer and the analysis
+// window's catch-up per click.
 void alternate(benchmark::State& state, const char* first, const char* second) {
     HeadlessDriver& driver = SampleDriver();
     arrange(driver, static_cast<Companion>(state.range(0)));
+    CatchUpClock clock;
+    if (AnalysisWindow* window = driver.analysis().window()) window->installEventFilter(&clock);
+    double answerNs = 0, catchUpNs = 0;
     bool flip = false;
     for (auto _ : state) {
+        clock.startedNs.reset();
+        const double start = threadCpuNs();
         driver.step((flip = !flip) ? first : second);
-        QApplication::processEvents();
+        finishAllWork();
+        const double end = threadCpuNs();
+        const double caughtUpFrom = clock.startedNs.value_or(end);
+        answerNs += caughtUpFrom - start;
+        catchUpNs += end - caughtUpFrom;
     }
+    if (AnalysisWindow* window = driver.analysis().window()) window->removeEventFilter(&clock);
+    state.counters["mainWindowNs"] = benchmark::Counter(answerNs, benchmark::Counter::kAvgIterations);
+    state.counters["catchUpNs"] = benchmark::Counter(catchUpNs, benchmark::Counter::kAvgIterations);
     arrange(driver, kClosed);
 }
 
