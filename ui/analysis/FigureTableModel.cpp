@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 #include <limits>
 
 #include "ui/platform/DisplayText.h"
@@ -35,14 +36,23 @@ FigureTableModel::FigureTableModel(std::vector<std::string> header, int wordColu
 }
 
 void FigureTableModel::setRows(std::vector<FigureRow> rows) {
-    if (rows.size() != m_rows.size()) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-        return;
+    // Rows taken or added at the end and the others changed in place, not a
+    // reset: the view keeps the reader's place and selection, and lays out
+    // only the rows that are new.
+    const int kept = std::min(rowCount(), static_cast<int>(rows.size()));
+    if (rowCount() > kept) {
+        beginRemoveRows(QModelIndex(), kept, rowCount() - 1);
+        m_rows.resize(static_cast<std::size_t>(kept));
+        endRemoveRows();
     }
-    m_rows = std::move(rows);
-    if (!m_rows.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (static_cast<int>(rows.size()) > kept) {
+        beginInsertRows(QModelIndex(), kept, static_cast<int>(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    } else {
+        m_rows = std::move(rows);
+    }
+    if (kept > 0) Q_EMIT dataChanged(index(0, 0), index(kept - 1, columnCount() - 1));
 }
 
 void FigureTableModel::setMarkedRow(std::optional<int> row) {

@@ -11,8 +11,9 @@
 // A read-only table of figures for a view: the texts as they are; under
 // SortRole the numbers (undefined ones below every number) or else the texts;
 // and one row that may be marked (bold on a light background, "▶ " before
-// its first cell). Replacing rows of the same shape only announces the
-// cells, so the view keeps its scroll position and selection.
+// its first cell). Replacing the rows announces the rows added or taken at
+// the end and the cells that changed, never a reset, so the view keeps its
+// scroll position and selection.
 class FigureTableModel : public QAbstractTableModel {
 public:
     static constexpr int SortRole = Qt::UserRole;
