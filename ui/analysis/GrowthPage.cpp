@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPen>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -42,6 +43,11 @@ const char* const kFirstPlotted[] = {"生命", "有效生命"};
 constexpr int kTicksPerRow = 8;
 constexpr int kLevelTicks = 13;  // every other level: 1, 3, … 25
 constexpr int kPlotMinimumHeight = 280;
+// The axes' and grid's lines, a hair over one pixel: the raster engine steps
+// a smoothed line of one pixel or less point by point, but fills a wider one
+// as an outline, in runs; the grid then costs a fifth of what it did, and
+// looks the same.
+constexpr qreal kAxisLineWidth = 1.01;
 
 std::vector<std::string> header() {
     std::vector<std::string> names{kLevelHeader};
@@ -91,6 +97,13 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
     m_levels->setTickCount(kLevelTicks);
     m_levels->setLabelFormat("%d");
     m_values = new QValueAxis;
+    for (QValueAxis* axis : {m_levels, m_values}) {
+        QPen line = axis->linePen(), grid = axis->gridLinePen();
+        line.setWidthF(kAxisLineWidth);
+        grid.setWidthF(kAxisLineWidth);
+        axis->setLinePen(line);
+        axis->setGridLinePen(grid);
+    }
     m_chart->addAxis(m_levels, Qt::AlignBottom);
     m_chart->addAxis(m_values, Qt::AlignLeft);
     m_chartView = new QChartView(m_chart, this);
