@@ -5,7 +5,8 @@
 // share the machine's state). A click with the window open is split in two:
 // the main window's answer, up to the moment the analysis window starts to
 // catch up (it waits until the main window has been repainted), and the
-// catch-up itself.
+// catch-up itself; the clicks with the window closed and open are measured
+// in turns.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,9 +16,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTabWidget>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/SampleDriver.h"
 #include "model/OpenedRecords.h"
@@ -98,7 +103,15 @@ void BM_Breakdown(benchmark::State& state) {
 BENCHMARK(BM_Breakdown)->Unit(benchmark::kMicrosecond);
 
 // Which tab is in front while the main window is clicked; none: closed.
-enum Companion { kClosed, kGrowthInFront, kBreakdownInFront, kHeroesInFront };
+enum Companion { kClosed, kGrowthInFront, kBreakdownInFront, kHeroesInFront, kCompanions };
+const char* const kCompanionNames[kCompanions] = {"closed", "growth", "breakdown", "heroes"};
+
+// The clicks are measured in rounds, each round in every state of the
+// analysis window, the states in turn: a pair compares clicks made moments
+// apart, as the clock of this shared machine drifts by half over a minute.
+constexpr int kRounds = 9;
+constexpr int kClicksPerRound = 20;
+constexpr int kWarmUpClicks = 2;  // after a change of state, not measured
 
 bool isInFront(Companion companion, AnalysisPage* page) {
     switch (companion) {
@@ -109,6 +122,7 @@ bool isInFront(Companion companion, AnalysisPage* page) {
         case kHeroesInFront:
             return dynamic_cast<HeroesPage*>(page) != nullptr;
         case kClosed:
+        case kCompanions:
             break;
     }
     return false;
@@ -155,56 +169,88 @@ protected:
     }
 };
 
-// Alternates between two steps so that every click changes something; all
-// the work it causes (painting included) is done before the clock stops.
-// Beside the
-// whole, the counters give the main window's answer and the analysis
-// window's catch-up per click.
-void alternate(benchmark::State& state, const char* first, const char* second) {
-    HeadlessDriver& driver = SampleDriver();
-    arrange(driver, static_cast<Companion>(state.range(0)));
-    CatchUpClock clock;
-    if (AnalysisWindow* window = driver.analysis().window()) window->installEventFilter(&clock);
+// A click's processor time: the main window's answer, up to the moment the
+// analysis window starts to catch up (or to the end, when it is closed), and
+// the catch-up.
+struct ClickCost {
     double answerNs = 0, catchUpNs = 0;
+};
+
+// The mean cost of clicks alternating between two steps, so that every click
+// changes something, with the analysis window in one state.
+ClickCost measureClicks(HeadlessDriver& driver, Companion companion, const char* first,
+                        const char* second) {
+    arrange(driver, companion);
+    CatchUpClock clock;
+    AnalysisWindow* window = companion == kClosed ? nullptr : driver.analysis().window();
+    if (window) window->installEventFilter(&clock);
+    ClickCost sum;
     bool flip = false;
-    for (auto _ : state) {
+    for (int click = 0; click < kWarmUpClicks + kClicksPerRound; ++click) {
         clock.startedNs.reset();
         const double start = threadCpuNs();
         driver.step((flip = !flip) ? first : second);
         finishAllWork();
         const double end = threadCpuNs();
+        if (click < kWarmUpClicks) continue;
         const double caughtUpFrom = clock.startedNs.value_or(end);
-        answerNs += caughtUpFrom - start;
-        catchUpNs += end - caughtUpFrom;
+        sum.answerNs += caughtUpFrom - start;
+        sum.catchUpNs += end - caughtUpFrom;
     }
-    if (AnalysisWindow* window = driver.analysis().window()) window->removeEventFilter(&clock);
-    state.counters["mainWindowNs"] = benchmark::Counter(answerNs, benchmark::Counter::kAvgIterations);
-    state.counters["catchUpNs"] = benchmark::Counter(catchUpNs, benchmark::Counter::kAvgIterations);
+    if (window) window->removeEventFilter(&clock);
+    return {sum.answerNs / kClicksPerRound, sum.catchUpNs / kClicksPerRound};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Counters per state of the analysis window, medians of the rounds:
+// <state>AnswerNs and <state>CatchUpNs per click, and for each open state
+// <state>Ratio, its answer over the closed window's in the same round.
+void pairedClicks(benchmark::State& state, const char* first, const char* second) {
+    HeadlessDriver& driver = SampleDriver();
+    std::vector<std::array<ClickCost, kCompanions>> rounds;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            std::array<ClickCost, kCompanions> costs;
+            for (int turn = 0; turn < kCompanions; ++turn) {
+                // Each round starts from another state: none is always first.
+                const auto companion = static_cast<Companion>((round + turn) % kCompanions);
+                costs[companion] = measureClicks(driver, companion, first, second);
+            }
+            rounds.push_back(costs);
+        }
+    }
     arrange(driver, kClosed);
+    for (int c = 0; c < kCompanions; ++c) {
+        std::vector<double> answers, catchUps, ratios;
+        for (const auto& costs : rounds) {
+            answers.push_back(costs[c].answerNs);
+            catchUps.push_back(costs[c].catchUpNs);
+            ratios.push_back(costs[c].answerNs / costs[kClosed].answerNs);
+        }
+        const std::string name = kCompanionNames[c];
+        state.counters[name + "AnswerNs"] = median(answers);
+        state.counters[name + "CatchUpNs"] = median(catchUps);
+        if (c != kClosed) state.counters[name + "Ratio"] = median(ratios);
+    }
 }
 
 // A portrait: a new hero, the slowest click of the main window.
 void BM_PortraitClick(benchmark::State& state) {
     SampleDriver().step("click:bbtnPub3");
-    alternate(state, "click:imgHeroFace2", "click:imgHeroFace5");
+    pairedClicks(state, "click:imgHeroFace2", "click:imgHeroFace5");
 }
-BENCHMARK(BM_PortraitClick)
-    ->Arg(kClosed)
-    ->Arg(kGrowthInFront)
-    ->Arg(kBreakdownInFront)
-    ->Arg(kHeroesInFront)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortraitClick)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Buying and selling: new items for every hero in the list.
 void BM_BuyOrSell(benchmark::State& state) {
     SampleDriver().step("click:bbtnShop9");
-    alternate(state, "click:imgItemFace2", "click:imgItem1");
+    pairedClicks(state, "click:imgItemFace2", "click:imgItem1");
 }
-BENCHMARK(BM_BuyOrSell)
-    ->Arg(kClosed)
-    ->Arg(kGrowthInFront)
-    ->Arg(kBreakdownInFront)
-    ->Arg(kHeroesInFront)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuyOrSell)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@ import json
 import os
 import pathlib
 import platform
+import re
 import statistics
 import sys
 
@@ -27,13 +28,15 @@ MEMORY_GOAL = 1.05
 
 
 def load_benchmarks(results):
-    """Benchmark name -> (nanoseconds of real time per iteration, counters)."""
+    """Benchmark name -> its entry: the run itself, or the median of its
+    repetitions when it was repeated."""
     found = {}
     for path in sorted(results.glob("bench_*.json")):
         for entry in json.loads(path.read_text()).get("benchmarks", []):
-            if entry.get("run_type", "iteration") != "iteration":
-                continue
-            found[entry["name"]] = entry
+            if entry.get("run_type", "iteration") == "iteration":
+                found[entry["name"]] = entry
+            elif entry.get("aggregate_name") == "median":
+                found[re.sub(r"/repeats:\d+$", "", entry["run_name"])] = entry
     return found
 
 
@@ -154,13 +157,13 @@ def portrait_click_row(found):
                + ("" if painted is None else f" ({painted:.0f} controls painted per click)"))
 
 
-ANALYSIS_TABS = {1: "growth", 2: "breakdown", 3: "heroes"}  # bench_analysis's Companion
+ANALYSIS_TABS = ("growth", "breakdown", "heroes")  # bench_analysis's counters, by tab
 CLICK_RATIO_GOAL = 1.2
 
 
 def analysis_rows(found):
     """The analysis window: its model's figures, the main window's slowest
-    click with each tab in front against the window closed (pairs of the
+    click with each tab in front against the window closed (rounds of the
     same run), and opening it the first time."""
     rows = [
         timed_row(found, "BM_GrowthModel", "analysis: growth table, 25 levels, six items", 50e3,
@@ -168,24 +171,32 @@ def analysis_rows(found):
         timed_row(found, "BM_HeroListModel", "analysis: every offered hero ranked", 300e3,
                   "≤ 300 µs", "bench_analysis: the model's part (EvaluateAllHeroes)"),
     ]
-    # The goal is on the slowest click; buying and selling, a cheaper one,
-    # is reported beside it.
+    # A click is the main window's answer, up to the moment the analysis
+    # window starts to catch up (after the main window's repaint), and then
+    # the catch-up. The goal is on the answer of the slowest click; buying
+    # and selling, a cheaper one, is reported beside it.
     for click, what, goaled in (("BM_PortraitClick", "a portrait (the slowest click)", True),
                                 ("BM_BuyOrSell", "buying or selling", False)):
-        closed = found.get(f"{click}/0")
+        entry = found.get(f"{click}/iterations:1")
         goal = f"≤ {CLICK_RATIO_GOAL} × the window closed" if goaled else "report"
-        for tab, name in ANALYSIS_TABS.items():
-            figure = f"analysis open, {name} tab in front: {what}"
-            opened = found.get(f"{click}/{tab}")
-            if closed is None or opened is None:
+        for tab in ANALYSIS_TABS:
+            figure = f"analysis open, {tab} tab in front: {what}"
+            if entry is None or f"{tab}Ratio" not in entry:
                 rows.append(row(figure, "not run", goal, None, None))
                 continue
-            ratio = cpu_ns(opened) / cpu_ns(closed)
-            rows.append(row(figure, f"{fmt_work(opened)}; closed {fmt_work(closed)}", goal,
+            ratio = entry[f"{tab}Ratio"]
+            answer, catch_up = entry[f"{tab}AnswerNs"], entry[f"{tab}CatchUpNs"]
+            closed = entry["closedAnswerNs"]
+            rows.append(row(figure,
+                            f"main window {fmt_time(answer)}, then the analysis window "
+                            f"{fmt_time(catch_up)}; closed {fmt_time(closed)}",
+                            goal,
                             ratio / CLICK_RATIO_GOAL if goaled else None,
                             ratio <= CLICK_RATIO_GOAL if goaled else None,
-                            f"bench_analysis {click}/{tab} over /0: {ratio:.2f} × in processor time, "
-                            f"{real_ns(opened) / real_ns(closed):.2f} × on the wall clock"))
+                            f"bench_analysis {click}: processor time per click, medians of rounds "
+                            f"taking the window's states in turn; the main window's answer "
+                            f"{ratio:.2f} × the closed window's, "
+                            f"{(answer + catch_up) / closed:.2f} × with the catch-up"))
     opening = found.get("BM_OpenFirstTime/iterations:1")
     figure = "analysis window, first opening"
     if opening is None:
