@@ -109,7 +109,7 @@ const char* const kCompanionNames[kCompanions] = {"closed", "growth", "breakdown
 // The clicks are measured in rounds, each round in every state of the
 // analysis window, the states in turn: a pair compares clicks made moments
 // apart, as the clock of this shared machine drifts by half over a minute.
-constexpr int kRounds = 9;
+constexpr int kRounds = 25;
 constexpr int kClicksPerRound = 20;
 constexpr int kWarmUpClicks = 2;  // after a change of state, not measured
 
