@@ -15,6 +15,7 @@
 #include "tests/robustness/LoadSession.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
+#include "tests/support/TestApplication.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
         else if (std::strcmp(argv[i], "--json") == 0)
             json = argv[i + 1];
     }
-    EnsureApplication();
+    TestApplication();
     FixtureDataTree tree;
     SmallGame::Write(tree);
     ProgramRun run(seed);

@@ -1,22 +1,14 @@
 #include "tests/robustness/ProgramRun.h"
 
-#include <QApplication>
-
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/FirstSelection.h"
+#include "tests/support/TestApplication.h"
 #include "ui/platform/RandomSource.h"
 #include "ui/windows/Unit1.h"
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "vexlo-robustness";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 ProgramRun::ProgramRun(std::uint64_t seed) {
-    EnsureApplication();
+    TestApplication();
     CurrentHero = CHero{};
     ItemTotals = CItem{};
     Inventory = {};

@@ -4,16 +4,13 @@
 // directory that is current (a FixtureDataTree sets it), with a fixed random
 // seed and a platform that records message boxes, error reports and the quit
 // request instead of showing them. The model's globals start as in a fresh
-// process. Needs a QApplication (EnsureApplication).
+// process. Makes the process's QApplication if there is none yet.
 
 #include <cstdint>
 #include <memory>
 
 #include "ui/windows/ProgramEntry.h"
 #include "ui/driver/RecordingPlatformService.h"
-
-// Creates the one QApplication of a test process on first call.
-void EnsureApplication();
 
 class ProgramRun {
 public:

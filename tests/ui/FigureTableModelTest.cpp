@@ -5,24 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableView>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestApplication.h"
 #include "ui/analysis/FigureTableModel.h"
 
 namespace {
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "figure-table-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 std::vector<QString> g_warnings;
 
@@ -39,7 +31,7 @@ std::vector<FigureRow> rows(int count, const std::string& build) {
 }
 
 TEST(FigureTableModelTest, NewRowsKeepTheReadersPlaceAndSelection) {
-    Application();
+    TestApplication();
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
     {

@@ -11,17 +11,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "tests/support/TestApplication.h"
 #include "ui/platform/GroupBoxFrameStyle.h"
 
 namespace {
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "style-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 struct BoxKind {
     const char* what;
@@ -58,7 +51,7 @@ bool ImagePluginLoaded() {
 }
 
 TEST(GroupBoxFrameStyle, DrawsEveryKindOfBoxAsFusionDoes) {
-    Application();
+    TestApplication();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
     GroupBoxFrameStyle ours;
     for (const BoxKind& kind : kBoxes) {
@@ -68,7 +61,7 @@ TEST(GroupBoxFrameStyle, DrawsEveryKindOfBoxAsFusionDoes) {
 }
 
 TEST(GroupBoxFrameStyle, DrawingAFrameLoadsNoImagePlugin) {
-    Application();
+    TestApplication();
     // CTest runs each test in a process of its own; run with the others, the
     // plugins Fusion loaded above are there already.
     if (ImagePluginLoaded()) GTEST_SKIP() << "image plugins were loaded before this test";
@@ -78,7 +71,7 @@ TEST(GroupBoxFrameStyle, DrawingAFrameLoadsNoImagePlugin) {
 }
 
 TEST(GroupBoxFrameStyle, TakesThePlaceOfFusionOnce) {
-    Application();
+    TestApplication();
     QApplication::setStyle(QStyleFactory::create("fusion"));
     GroupBoxFrameStyle::installOverFusion();
     QStyle* installed = QApplication::style();
@@ -88,7 +81,7 @@ TEST(GroupBoxFrameStyle, TakesThePlaceOfFusionOnce) {
 }
 
 TEST(GroupBoxFrameStyle, LeavesAnyOtherStyleAlone) {
-    Application();
+    TestApplication();
     QStyle* windows = QStyleFactory::create("windows");
     QApplication::setStyle(windows);
     GroupBoxFrameStyle::installOverFusion();
