@@ -9,13 +9,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <memory>
 
-#include "data/DataAccess.h"
 #include "model/OpenedRecords.h"
 #include "model/optimizer/BuildOptimizer.h"
-#include "tests/support/FixtureDataTree.h"
-#include "tools/sampledata/SampleSource.h"
+#include "tests/support/OpenedSampleData.h"
 
 namespace {
 
@@ -23,28 +20,17 @@ constexpr std::int32_t kHeroes[] = {74, 40, 15};  // strength, agility, intellig
 constexpr std::int32_t kLevel = 25;
 constexpr std::int64_t kMaxBudget = 40'000;
 constexpr std::int64_t kBudgetStep = 2'500;
-constexpr int kLastItem = 144;
 
 struct SampleData {
-    FixtureDataTree tree;
-    std::unique_ptr<TDataMo> dataModule;
-    std::vector<std::int32_t> offered;
+    OpenedSampleData opened{VEXLO_SAMPLE_DATA_DIR};
+    const std::vector<std::int32_t>& offered = opened.offeredItems();
     std::vector<std::int32_t> prices;
     // Inventories of up to six offered items by budget: [budget].
     std::vector<double> enumeration;
 
     SampleData() {
-        const SampleSource source = ReadSampleSource(VEXLO_SAMPLE_DATA_DIR);
-        tree.writeDatabase({source.heroes.content(), source.items.content()});
-        dataModule = std::make_unique<TDataMo>([](const std::string&) {});
-        DataMo = dataModule.get();
-        DataMo->ADODataSetHero.Open();
-        DataMo->ADODataSetItem.Open();
-        for (int sn = 1; sn <= kLastItem; ++sn) {
-            if (!source.items.offered(sn)) continue;
-            offered.push_back(sn);
-            prices.push_back(source.items.integer(sn, "ItemPrice"));
-        }
+        for (const std::int32_t sn : offered)
+            prices.push_back(opened.source().items.integer(sn, "ItemPrice"));
         countInventories();
     }
 

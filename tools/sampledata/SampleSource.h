@@ -14,6 +14,7 @@ public:
     SourceTable(const SampleSchema::Table& schema, std::vector<SourceRecord> records);
 
     const SampleSchema::Table& schema() const { return m_schema; }
+    int rowCount() const { return static_cast<int>(m_records.size()); }
     // The value of a column of the record with this serial number; every
     // serial number 1 … rowCount has a record.
     const Variant& value(int serialNumber, const std::string& column) const;

@@ -1,37 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "data/DataAccess.h"
 #include "model/FailureSink.h"
 #include "model/optimizer/BuildOptimizer.h"
-#include "tests/support/FixtureDataTree.h"
-#include "tools/sampledata/SampleSource.h"
+#include "tests/support/OpenedSampleData.h"
 
 namespace {
-
-constexpr std::int32_t kLastItem = 144;
 
 // The shipped data set: the search's answer is what the model computes, and
 // no single item swapped for another within the budget does better.
 class SampleOptimum : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const SampleSource source = ReadSampleSource(VEXLO_SAMPLE_DATA_DIR);
-        tree.writeDatabase({source.heroes.content(), source.items.content()});
-        dataModule = std::make_unique<TDataMo>([](const std::string&) {});
-        DataMo = dataModule.get();
-        DataMo->ADODataSetHero.Open();
-        DataMo->ADODataSetItem.Open();
-        for (std::int32_t sn = 1; sn <= kLastItem; ++sn) {
-            if (source.items.offered(sn)) offered.push_back(sn);
-        }
-    }
-    void TearDown() override { DataMo = nullptr; }
-
-    FixtureDataTree tree;
-    std::unique_ptr<TDataMo> dataModule;
-    std::vector<std::int32_t> offered;
+    OpenedSampleData sample{VEXLO_SAMPLE_DATA_DIR};
+    const std::vector<std::int32_t>& offered = sample.offeredItems();
 };
 
 TEST_F(SampleOptimum, NoSingleSwapWithinTheBudgetDoesBetter) {
