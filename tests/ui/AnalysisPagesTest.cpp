@@ -281,6 +281,24 @@ TEST_F(AnalysisPagesTest, ThePlotDrawsTheTickedFiguresAndSavesAsPngOrSaysWhyNot)
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
+// The plot's axes and grid keep the colours of the chart's theme (light
+// grey lines, not a default black pen) whatever their width.
+TEST_F(AnalysisPagesTest, ThePlotsAxesWearTheThemesColours) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    QChart themed;
+    auto* plain = new QValueAxis;
+    themed.addAxis(plain, Qt::AlignLeft);
+    const auto* chart = window().findChild<QChartView*>()->chart();
+    for (const QAbstractAxis* axis : chart->axes()) {
+        SCOPED_TRACE(axis->alignment());
+        EXPECT_EQ(axis->gridLinePen().color().name(), plain->gridLinePen().color().name());
+        EXPECT_EQ(axis->linePen().color().name(), plain->linePen().color().name());
+    }
+    EXPECT_EQ(chart->axes().size(), 2);
+}
+
 // A new build replaces the plotted points; the series keep the columns'
 // order whatever the order of the ticks, and the value axis holds every
 // point, whichever hero's figures it showed before.

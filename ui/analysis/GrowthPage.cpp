@@ -97,6 +97,10 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
     m_levels->setTickCount(kLevelTicks);
     m_levels->setLabelFormat("%d");
     m_values = new QValueAxis;
+    m_chart->addAxis(m_levels, Qt::AlignBottom);
+    m_chart->addAxis(m_values, Qt::AlignLeft);
+    // Only once in the chart do the axes wear its theme's pens, whose colours
+    // these keep.
     for (QValueAxis* axis : {m_levels, m_values}) {
         QPen line = axis->linePen(), grid = axis->gridLinePen();
         line.setWidthF(kAxisLineWidth);
@@ -104,8 +108,6 @@ GrowthPage::GrowthPage(QWidget* parent) : AnalysisPage(parent) {
         axis->setLinePen(line);
         axis->setGridLinePen(grid);
     }
-    m_chart->addAxis(m_levels, Qt::AlignBottom);
-    m_chart->addAxis(m_values, Qt::AlignLeft);
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setRenderHint(QPainter::Antialiasing);
     // New points touch the whole plot anyway. Clipped to the region of the
