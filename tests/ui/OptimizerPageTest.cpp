@@ -265,7 +265,7 @@ TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
     start(1);
     buy(7);
     const std::vector<ShopItem> items = ShopItems();
-    const QString itemName = ToQString(std::ranges::find(items, 7, &ShopItem::sn)->name);
+    const QString itemName = ToQString(FindShopItem(items, 7)->name);
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         OptimizerPage& tab = page();

@@ -355,8 +355,7 @@ void OptimizerPage::showKeptSlots() {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         const std::int32_t sn = m_shown.slots[static_cast<std::size_t>(slot)];
         std::optional<std::int32_t> itemPrice;
-        for (const ShopItem& item : m_shopItems)
-            if (item.sn == sn) itemPrice = item.price;
+        if (const ShopItem* item = FindShopItem(m_shopItems, sn)) itemPrice = item->price;
         price += itemPrice.value_or(0);
         setTickRow(keep, slot, sn == 0 ? kEmptySlot : itemName(sn), itemPrice, sn != 0,
                    m_kept[static_cast<std::size_t>(slot)]);
@@ -481,9 +480,8 @@ void OptimizerPage::setStatus(const QString& status) {
 }
 
 std::string OptimizerPage::itemName(std::int32_t sn) const {
-    for (const ShopItem& item : m_shopItems)
-        if (item.sn == sn) return item.name;
-    return std::to_string(sn);
+    const ShopItem* item = FindShopItem(m_shopItems, sn);
+    return item == nullptr ? std::to_string(sn) : item->name;
 }
 
 Build OptimizerPage::resultBuild() const {
@@ -528,9 +526,8 @@ void OptimizerPage::showOutcome() {
     std::vector<FigureRow> items;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         const std::int32_t sn = shown ? m_result->inventory[static_cast<std::size_t>(slot)] : 0;
-        std::string price;
-        for (const ShopItem& item : m_shopItems)
-            if (item.sn == sn) price = std::to_string(item.price);
+        const ShopItem* item = FindShopItem(m_shopItems, sn);
+        const std::string price = item == nullptr ? std::string() : std::to_string(item->price);
         items.push_back(
             {number(slot + 1), word(sn == 0 ? kEmptySlot : itemName(sn)), {price, std::nullopt}});
     }

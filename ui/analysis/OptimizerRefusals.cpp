@@ -1,14 +1,12 @@
 #include "ui/analysis/OptimizerRefusals.h"
 
-#include <algorithm>
-
 #include "ui/platform/DisplayText.h"
 
 namespace {
 
 QString itemName(std::int32_t sn, const std::vector<ShopItem>& items) {
-    const auto item = std::ranges::find(items, sn, &ShopItem::sn);
-    return item == items.end() ? QString::number(sn) : ToQString(item->name);
+    const ShopItem* item = FindShopItem(items, sn);
+    return item == nullptr ? QString::number(sn) : ToQString(item->name);
 }
 
 QString words(const char* text) {

@@ -1,5 +1,7 @@
 #include "ui/analysis/ShopItems.h"
 
+#include <algorithm>
+
 #include "data/ColumnName.h"
 #include "data/DataAccess.h"
 #include "data/DataError.h"
@@ -37,4 +39,9 @@ std::vector<ShopItem> ShopItems() {
              readOr([&] { return items.FieldValue(kItemPrice).toInt(); }, 0)});
     }
     return shown;
+}
+
+const ShopItem* FindShopItem(const std::vector<ShopItem>& items, std::int32_t sn) {
+    const auto item = std::ranges::find(items, sn, &ShopItem::sn);
+    return item == items.end() ? nullptr : &*item;
 }

@@ -16,3 +16,6 @@ struct ShopItem {
 // ItemAvailable cell does not read is not shown, as a shop's grid leaves
 // its place empty; a price that does not read counts as 0 here.
 std::vector<ShopItem> ShopItems();
+
+// The item of this serial number in the list, or nullptr.
+const ShopItem* FindShopItem(const std::vector<ShopItem>& items, std::int32_t sn);
