@@ -1,5 +1,6 @@
 #include "tests/support/CliRunner.h"
 
+#include <QJsonDocument>
 #include <QProcess>
 
 namespace {
@@ -31,4 +32,8 @@ CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environme
 
 CliRun RunVexloSim(const QStringList& args, const QProcessEnvironment& environment) {
     return run(QStringLiteral(VEXLO_SIM), args, environment, {});
+}
+
+QJsonObject JsonObjectOf(const CliRun& run) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
 }

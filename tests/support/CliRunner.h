@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <functional>
@@ -19,3 +20,6 @@ CliRun RunVexloCli(const QStringList& args);
 CliRun RunVexloCli(const QStringList& args, const QProcessEnvironment& environment,
                    const std::function<void()>& inChild = {});
 CliRun RunVexloSim(const QStringList& args, const QProcessEnvironment& environment);
+
+// What a run printed, read as one JSON object; empty when it is not one.
+QJsonObject JsonObjectOf(const CliRun& run);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <filesystem>
@@ -72,7 +71,7 @@ TEST_F(ModelCli, StatsJsonNamesEveryFieldWithExactValues) {
                                     "--extra", "0,0,0,0,10,0", "--data", data, "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    const QJsonObject root = JsonObjectOf(run);
     const QJsonObject hero = root["hero"].toObject();
     const QJsonObject items = root["items"].toObject();
     ASSERT_EQ(hero.size(), kHeroFieldCount);

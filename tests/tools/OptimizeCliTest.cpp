@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <filesystem>
@@ -13,10 +12,6 @@
 #include "tools/sampledata/SampleSource.h"
 
 namespace {
-
-QJsonObject JsonOf(const CliRun& run) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
-}
 
 // The shipped data set's database, without its pictures.
 class OptimizeCli : public ::testing::Test {
@@ -42,7 +37,7 @@ TEST_F(OptimizeCli, ProvenBestItemsAreWhatStatsComputes) {
     const CliRun run = RunVexloCli({"optimize", "--hero", "74", "--level", "25", "--budget", "6000",
                                     "--goal", "dps", "--data", data(), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QJsonObject result = JsonOf(run);
+    const QJsonObject result = JsonObjectOf(run);
     EXPECT_TRUE(result["proven"].toBool());
     EXPECT_GT(result["evaluations"].toInteger(), 0);
     EXPECT_LE(result["price"].toInteger(), 6000);
@@ -63,9 +58,10 @@ TEST_F(OptimizeCli, ProvenBestItemsAreWhatStatsComputes) {
     const CliRun stats = RunVexloCli({"stats", "--hero", "74", "--level", "25", "--items",
                                       items.join(','), "--data", data(), "--json"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
-    EXPECT_EQ(JsonOf(stats)["hero"], result["hero"]);
-    EXPECT_EQ(JsonOf(stats)["items"], result["items"]);
-    EXPECT_EQ(JsonOf(stats)["items"].toObject()["PriceTotal"].toInt(), result["price"].toInt());
+    EXPECT_EQ(JsonObjectOf(stats)["hero"], result["hero"]);
+    EXPECT_EQ(JsonObjectOf(stats)["items"], result["items"]);
+    EXPECT_EQ(JsonObjectOf(stats)["items"].toObject()["PriceTotal"].toInt(),
+              result["price"].toInt());
 }
 
 TEST_F(OptimizeCli, BadOptionsSayWhatIsWrong) {

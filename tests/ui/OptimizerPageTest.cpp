@@ -144,8 +144,7 @@ TEST_F(OptimizerPageTest, FindsWhatTheCommandFinds) {
         if (c.freeSlots > 0) args << "--slots" << QString::number(c.freeSlots);
         const CliRun run = RunVexloCli(args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const QJsonObject command =
-            QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        const QJsonObject command = JsonObjectOf(run);
 
         const OptimizerResult& found = *tab.result();
         std::vector<int> inventory(found.inventory.begin(), found.inventory.end());
@@ -281,10 +280,6 @@ TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
     }
 }
 
-QJsonObject jsonOf(const QByteArray& bytes) {
-    return QJsonDocument::fromJson(bytes).object();
-}
-
 // The sample data through vexlo-cli ui: Ctrl+Return on the tab starts the
 // search, the step waits for it, and the dump shows the command's answer.
 TEST(OptimizerTabThroughCli, TheDumpShowsWhatTheCommandFinds) {
@@ -300,7 +295,7 @@ TEST(OptimizerTabThroughCli, TheDumpShowsWhatTheCommandFinds) {
     ASSERT_EQ(ui.exitCode, 0) << ui.err;
     QFile dumpFile(dumpPath);
     ASSERT_TRUE(dumpFile.open(QIODevice::ReadOnly));
-    const QJsonObject dump = jsonOf(dumpFile.readAll());
+    const QJsonObject dump = QJsonDocument::fromJson(dumpFile.readAll()).object();
     QJsonObject tab;
     for (const QJsonValue t : dump["companionWindows"][0]["tabs"].toArray())
         if (t["inFront"].toBool()) tab = t.toObject();
@@ -324,7 +319,7 @@ TEST(OptimizerTabThroughCli, TheDumpShowsWhatTheCommandFinds) {
                                     QString::number(hero["Level"].toInt()), "--budget", budget,
                                     "--goal", "dps", "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QJsonObject command = jsonOf(QByteArray::fromStdString(run.out));
+    const QJsonObject command = JsonObjectOf(run);
     EXPECT_EQ(summary["状态"], "完成：已证明最优");
     EXPECT_EQ(summary["总价"], std::to_string(command["price"].toInt()));
     EXPECT_EQ(summary["目标值"], ToStd(QString::number(command["value"].toDouble(), 'f', 2)));

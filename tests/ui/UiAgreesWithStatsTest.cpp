@@ -14,10 +14,6 @@
 
 namespace {
 
-QJsonObject jsonOf(const QByteArray& bytes) {
-    return QJsonDocument::fromJson(bytes).object();
-}
-
 TEST(UiAgreesWithStats, Hero29AtLevel12WithFourItemsAndExtras) {
     TemporaryDirectory app;
     const QString dir = QString::fromStdString(app.path());
@@ -44,14 +40,14 @@ TEST(UiAgreesWithStats, Hero29AtLevel12WithFourItemsAndExtras) {
     ASSERT_EQ(ui.exitCode, 0) << ui.err;
     QFile dumpFile(dump);
     ASSERT_TRUE(dumpFile.open(QIODevice::ReadOnly));
-    const QJsonObject window = jsonOf(dumpFile.readAll());
+    const QJsonObject window = QJsonDocument::fromJson(dumpFile.readAll()).object();
     EXPECT_TRUE(window["messages"].toArray().isEmpty());
 
     const CliRun stats =
         RunVexloCli({"stats", "--hero", "29", "--level", "12", "--items", "98,102,105,73",
                      "--extra", "3,0,0,2,15,0", "--data", dir + "/Data", "--json"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
-    const QJsonObject direct = jsonOf(QByteArray::fromStdString(stats.out));
+    const QJsonObject direct = JsonObjectOf(stats);
 
     const QJsonObject hero = window["CurrentHero"].toObject();
     const QJsonObject expected = direct["hero"].toObject();
