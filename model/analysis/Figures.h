@@ -24,24 +24,30 @@ struct FigureColumn {
     const char* header;       // the window's column title
     const char* key;          // the command-line tool's name for it
     const char* shortHeader;  // where the columns are many and narrow (the hero list)
+    // A difference of two builds' figures, as the comparisons show it: its
+    // decimals (whole numbers plain; the damage per hit may end in .5; the
+    // total armour and the figures shown with two decimals keep two; DPS and
+    // EHP one), and whether a smaller figure is the better one.
+    int differenceDecimals;
+    bool lessIsBetter = false;
 };
 
 inline constexpr std::array<FigureColumn, 15> kFigureColumns = {{
-    {"生命", "HP", "生命"},
-    {"魔法", "MP", "魔法"},
-    {"力量", "Strength", "力量"},
-    {"敏捷", "Agility", "敏捷"},
-    {"智力", "Intelligence", "智力"},
-    {"攻击", "Damage", "攻击"},
-    {"护甲", "Armor", "护甲"},
-    {"伤害减少", "DamageReduction", "减伤"},
-    {"攻击速度", "AttackSpeed", "攻速"},
-    {"攻击间隔", "AttackInterval", "间隔"},
-    {"生命回复", "HpRegain", "回血"},
-    {"魔法回复", "MpRegain", "回魔"},
-    {"移动速度", "MoveSpeed", "移速"},
-    {"每秒伤害", "DPS", "秒伤"},
-    {"有效生命", "EHP", "有效血"},
+    {"生命", "HP", "生命", 0},
+    {"魔法", "MP", "魔法", 0},
+    {"力量", "Strength", "力量", 0},
+    {"敏捷", "Agility", "敏捷", 0},
+    {"智力", "Intelligence", "智力", 0},
+    {"攻击", "Damage", "攻击", 1},
+    {"护甲", "Armor", "护甲", 2},
+    {"伤害减少", "DamageReduction", "减伤", 0},
+    {"攻击速度", "AttackSpeed", "攻速", 0},
+    {"攻击间隔", "AttackInterval", "间隔", 2, true},
+    {"生命回复", "HpRegain", "回血", 2},
+    {"魔法回复", "MpRegain", "回魔", 2},
+    {"移动速度", "MoveSpeed", "移速", 0},
+    {"每秒伤害", "DPS", "秒伤", 1},
+    {"有效生命", "EHP", "有效血", 1},
 }};
 
 // Shown for a figure that is not defined: no damage without a primary

@@ -1,23 +1,6 @@
 #include "model/builds/FigureComparison.h"
 
-#include <cmath>
-#include <string_view>
-
 #include "data/NumberFormat.h"
-
-namespace {
-
-// Decimals of each column's difference, in kFigureColumns' order: whole
-// numbers plain; the damage per hit may end in .5; the total armour and the
-// figures the window shows with two decimals keep two; DPS and EHP one.
-constexpr std::array<int, kFigureColumns.size()> kDifferenceDecimals = {0, 0, 0, 0, 0, 1, 2, 0,
-                                                                        0, 2, 2, 2, 0, 1, 1};
-
-bool lessIsBetter(const FigureColumn& column) {
-    return std::string_view(column.key) == "AttackInterval";
-}
-
-}  // namespace
 
 std::vector<FigureChange> CompareFigures(const std::optional<Evaluation>& before,
                                          const std::optional<Evaluation>& after) {
@@ -35,14 +18,15 @@ std::vector<FigureChange> CompareFigures(const std::optional<Evaluation>& before
         const long double difference =
             static_cast<long double>(*b[i].value) - static_cast<long double>(*a[i].value);
         // Judged as shown: a difference that rounds to nothing is none.
-        const std::string shown = NumberFormat::fixed(difference, 1, kDifferenceDecimals[i]);
+        const std::string shown =
+            NumberFormat::fixed(difference, 1, kFigureColumns[i].differenceDecimals);
         if (shown.find_first_not_of("-0.") == std::string::npos) {
             row.difference = "0";
             continue;
         }
         const bool more = difference > 0;
         row.difference = more ? "+" + shown : shown;
-        row.change = more != lessIsBetter(kFigureColumns[i]) ? Change::Better : Change::Worse;
+        row.change = more != kFigureColumns[i].lessIsBetter ? Change::Better : Change::Worse;
     }
     return changes;
 }
