@@ -18,8 +18,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
