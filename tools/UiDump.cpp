@@ -26,6 +26,20 @@ std::string Hex(Rgb c) {
     return buffer;
 }
 
+void WriteGeometry(JsonWriter& json, const QRect& g) {
+    json.key("geometry");
+    json.beginObject();
+    json.key("x");
+    json.integer(g.x());
+    json.key("y");
+    json.integer(g.y());
+    json.key("width");
+    json.integer(g.width());
+    json.key("height");
+    json.integer(g.height());
+    json.endObject();
+}
+
 void WriteControl(JsonWriter& json, const Control& c) {
     json.beginObject();
     json.key("kind");
@@ -44,18 +58,7 @@ void WriteControl(JsonWriter& json, const Control& c) {
     json.boolean(c.widget->isEnabled());
     json.key("color");
     json.text(Hex(ColorOf(c)));
-    const QRect g = c.widget->geometry();
-    json.key("geometry");
-    json.beginObject();
-    json.key("x");
-    json.integer(g.x());
-    json.key("y");
-    json.integer(g.y());
-    json.key("width");
-    json.integer(g.width());
-    json.key("height");
-    json.integer(g.height());
-    json.endObject();
+    WriteGeometry(json, c.widget->geometry());
     json.key("picture");
     if (c.picture.empty())
         json.null();
@@ -106,12 +109,21 @@ void WritePlot(JsonWriter& json, const PlotContents& plot) {
     json.endObject();
 }
 
-// A companion window: its title and, per tab, the inputs, tables and plots
-// on it.
+void WriteWindowGeometry(JsonWriter& json, const WindowGeometry& at) {
+    WriteGeometry(json, QRect(at.x, at.y, at.width, at.height));
+    json.key("minimumWidth");
+    json.integer(at.minimumWidth);
+    json.key("minimumHeight");
+    json.integer(at.minimumHeight);
+}
+
+// A companion window: its title, where it is and how small it may be, and,
+// per tab, the inputs, tables and plots on it.
 void WriteCompanion(JsonWriter& json, const WindowContents& window) {
     json.beginObject();
     json.key("title");
     json.text(window.title);
+    WriteWindowGeometry(json, window.geometry);
     json.key("tabs");
     json.beginArray();
     for (const TabContents& tab : window.tabs) {

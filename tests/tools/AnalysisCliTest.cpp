@@ -119,7 +119,8 @@ TEST_F(AnalysisCli, BreakdownEndsEveryFieldWithTheValueStatsPrints) {
 }
 
 // F2 in the driven window opens the analysis window in front of the growth
-// table: a row per level, the build's level marked.
+// table: a row per level, the build's level marked; the dump tells where the
+// window is and how small it may be made.
 TEST_F(AnalysisCli, F2ShowsTheAnalysisWindowWithEveryLevel) {
     const QString dump = app() + "/dump.json";
     const CliRun ui =
@@ -132,6 +133,16 @@ TEST_F(AnalysisCli, F2ShowsTheAnalysisWindowWithEveryLevel) {
     const QJsonArray companions = window["companionWindows"].toArray();
     ASSERT_EQ(companions.size(), 1);
     EXPECT_EQ(companions[0]["title"].toString(), "分析");
+    // Where it is and how small it goes: narrow enough to sit beside the
+    // main window on a 1366 pixel wide screen, and never smaller than that.
+    const QJsonObject at = companions[0]["geometry"].toObject();
+    const int minimumWidth = companions[0]["minimumWidth"].toInt();
+    EXPECT_GT(minimumWidth, 0);
+    EXPECT_LE(minimumWidth, 540);
+    EXPECT_GT(companions[0]["minimumHeight"].toInt(), 0);
+    EXPECT_GE(at["width"].toInt(), minimumWidth);
+    EXPECT_GE(at["height"].toInt(), companions[0]["minimumHeight"].toInt());
+    EXPECT_GE(at["x"].toInt(), 0) << "on the screen";
     const QJsonObject growth = companions[0]["tabs"][0].toObject();
     EXPECT_EQ(growth["title"].toString(), "成长");
     EXPECT_TRUE(growth["inFront"].toBool());

@@ -11,27 +11,36 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 
 #include "ui/platform/DisplayText.h"
 
 namespace {
 
-TableContents readView(const QTableView& view) {
+// The rows under `parent` in the order the view shows them; in a tree each
+// group's rows follow it, their first cell indented by a wide space.
+void readRows(const QAbstractItemModel& model, const QModelIndex& parent, bool tree,
+              const std::string& indent, TableContents& table) {
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        std::vector<std::string>& row = table.cells.emplace_back();
+        for (int c = 0; c < model.columnCount(parent); ++c) {
+            const QModelIndex cell = model.index(r, c, parent);
+            std::string text = (c == 0 ? indent : "") + ToStd(cell.data().toString());
+            if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid())
+                text = (tick.value<Qt::CheckState>() == Qt::Checked ? "[x] " : "[ ] ") + text;
+            row.push_back(std::move(text));
+        }
+        if (tree) readRows(model, model.index(r, 0, parent), tree, indent + "　", table);
+    }
+}
+
+TableContents readView(const QAbstractItemView& view) {
     TableContents table;
     const QAbstractItemModel* model = view.model();
     if (model == nullptr) return table;
     for (int c = 0; c < model->columnCount(); ++c)
         table.header.push_back(ToStd(model->headerData(c, Qt::Horizontal).toString()));
-    for (int r = 0; r < model->rowCount(); ++r) {
-        std::vector<std::string>& row = table.cells.emplace_back();
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QModelIndex cell = model->index(r, c);
-            std::string text = ToStd(cell.data().toString());
-            if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid())
-                text = (tick.value<Qt::CheckState>() == Qt::Checked ? "[x] " : "[ ] ") + text;
-            row.push_back(std::move(text));
-        }
-    }
+    readRows(*model, {}, qobject_cast<const QTreeView*>(&view) != nullptr, "", table);
     return table;
 }
 
@@ -74,6 +83,11 @@ PlotContents readPlot(const QChartView& view) {
 WindowContents ReadWindowContents(const QWidget& window) {
     WindowContents contents;
     contents.title = ToStd(window.windowTitle());
+    const QRect at = window.geometry();
+    // The layout's own minimum, which the window enforces once laid out.
+    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
+    contents.geometry = {at.x(),      at.y(),           at.width(),
+                         at.height(), smallest.width(), smallest.height()};
     const auto* tabs = window.findChild<const QTabWidget*>();
     if (tabs == nullptr) return contents;
     for (int t = 0; t < tabs->count(); ++t) {
@@ -85,6 +99,8 @@ WindowContents ReadWindowContents(const QWidget& window) {
             tab.texts.push_back(ToStd(label->text()));
         tab.fields = readFields(*page);
         for (const QTableView* view : page->findChildren<const QTableView*>())
+            tab.tables.push_back(readView(*view));
+        for (const QTreeView* view : page->findChildren<const QTreeView*>())
             tab.tables.push_back(readView(*view));
         for (const QChartView* view : page->findChildren<const QChartView*>())
             tab.plots.push_back(readPlot(*view));

@@ -10,7 +10,8 @@ class QWidget;
 // read it: each tab's texts (its labels), labelled inputs (the label's text
 // and what the input shows), tables (header and cell texts, in the order the
 // view shows them, filtered and sorted; a tick box's cell begins "[x] " or
-// "[ ] ") and plots (each series as its points).
+// "[ ] "; a tree's rows after their group's, indented) and plots (each
+// series as its points).
 struct TableContents {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> cells;
@@ -40,8 +41,20 @@ struct TabContents {
     std::vector<PlotContents> plots;
 };
 
+// Where a window is and how small it can be made, in pixels; the position
+// is the window's own (without the frame a window manager adds).
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+};
+
 struct WindowContents {
     std::string title;
+    WindowGeometry geometry;
     std::vector<TabContents> tabs;
 };
 
