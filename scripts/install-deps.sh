@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-translations-l10n  # Qt's own dialog and menu texts in Chinese
   libsqlcipher-dev sqlcipher
   libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -3,6 +3,7 @@
 #include "model/PlatformService.h"
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/platform/GroupBoxFrameStyle.h"
+#include "ui/platform/QtTranslations.h"
 
 Program::~Program() {
     form2.reset();
@@ -13,6 +14,7 @@ Program::~Program() {
 std::unique_ptr<Program> StartProgram() {
     SetApplicationTitle(kApplicationTitle);
     GroupBoxFrameStyle::installOverFusion();
+    InstallQtTranslations();
     auto program = std::make_unique<Program>();
     program->dataMo =
         std::make_unique<TDataMo>([](const std::string& text) { Platform().reportError(text); });

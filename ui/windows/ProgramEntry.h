@@ -15,7 +15,7 @@ struct Program {
 };
 
 // The program entry after the application object exists and the program's
-// file name is known: the application title, DataMo (an open failure goes to
-// the standard error report), Form1 with FormCreate, Form2 hidden. The
-// caller shows Form1 and runs the message loop.
+// file name is known: the application title, Qt's own texts in Chinese,
+// DataMo (an open failure goes to the standard error report), Form1 with
+// FormCreate, Form2 hidden. The caller shows Form1 and runs the message loop.
 std::unique_ptr<Program> StartProgram();
