@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTest>
 #include <QUndoStack>
 #include <QUndoView>
 
@@ -18,6 +19,8 @@
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/analysis/HistoryPage.h"
 #include "ui/analysis/PreviewPage.h"
+#include "ui/builds/Confirmation.h"
+#include "ui/builds/FullInventoryHint.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/windows/Unit1.h"
 
@@ -103,6 +106,24 @@ TEST_F(BuildPagesTest, AFullInventoryIsSaidSo) {
     EXPECT_EQ(preview.table().rowCount(), 0);
 }
 
+// The main window buys nothing into a full inventory, as the rules say, and
+// a tip beside the good says why; the window itself shows what it did.
+TEST_F(BuildPagesTest, AGoodClickedIntoAFullInventorySaysWhyInATip) {
+    start(1);
+    click("bbtnShop2");
+    QWidget* good = control("imgItemFace2").widget;
+    for (int i = 0; i < 5; ++i) click("imgItemFace1");
+    QTest::mouseClick(good, Qt::LeftButton);  // the sixth fits
+    EXPECT_NE(ShownConfirmation(), FullInventoryHint::kText);
+    const auto full = RecordWindow(driver->form1());
+    const Build before = CurrentBuild();
+
+    QTest::mouseClick(good, Qt::LeftButton);
+    EXPECT_EQ(CurrentBuild(), before);
+    EXPECT_EQ(ShownConfirmation(), FullInventoryHint::kText);
+    EXPECT_EQ(RecordDifferences(full, RecordWindow(driver->form1())), "");
+}
+
 TEST_F(BuildPagesTest, TheComparisonPutsThePinnedBuildBesideTheCurrentAtItsLevel) {
     start(1);
     click("bbtnPub2");
@@ -130,6 +151,15 @@ TEST_F(BuildPagesTest, TheComparisonPutsThePinnedBuildBesideTheCurrentAtItsLevel
     driver->step("key:Ctrl+P");  // the main window's own key: pins the build with the item
     click("imgItem1");
     EXPECT_EQ(colour(compare.table(), "生命"), ComparisonTable::kWorse);
+    for (int row = 0; row < compare.table().rowCount(); ++row)
+        for (int column = 0; column < compare.table().columnCount(); ++column)
+            EXPECT_FALSE(compare.table().item(row, column)->text().contains("+ "))
+                << "no blank after a plus: "
+                << compare.table().item(row, column)->text().toStdString();
+    // The note says what is pinned: the hero, then the items.
+    const std::string note = ToStd(compare.note());
+    EXPECT_EQ(note.rfind("固定配装：" + CurrentHero.HeroName + "，", 0), 0u) << note;
+    EXPECT_EQ(note.find("没有物品"), std::string::npos) << note;
 }
 
 TEST_F(BuildPagesTest, AClickInTheHistoryGoesBackToThatStep) {

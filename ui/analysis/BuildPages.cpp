@@ -2,7 +2,6 @@
 
 #include <QShortcut>
 
-#include "model/PlatformService.h"
 #include "model/builds/SavedBuildsFile.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/ComparePage.h"
@@ -10,7 +9,6 @@
 #include "ui/analysis/PreviewPage.h"
 #include "ui/analysis/SavedBuildsPage.h"
 #include "ui/builds/BuildTools.h"
-#include "ui/builds/ShortcutList.h"
 #include "ui/platform/GuardedCall.h"
 
 namespace {
@@ -34,5 +32,7 @@ void AddBuildPages(AnalysisWindow& window, TForm1& mainWindow) {
     addKey(window, "Ctrl+Y", [tools] { tools->redo(); });
     addKey(window, "Ctrl+Shift+Z", [tools] { tools->redo(); });
     addKey(window, "Ctrl+P", [tools] { tools->pinCurrent(); });
-    addKey(window, "F1", [] { Platform().showMessage(ShortcutList()); });
+    addKey(window, "Ctrl+Shift+C", [tools] { tools->copyCode(); });
+    addKey(window, "Ctrl+Shift+V", [tools] { tools->pasteCode(); });
+    addKey(window, "F1", [tools] { tools->showShortcuts(); });
 }

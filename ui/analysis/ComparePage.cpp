@@ -6,13 +6,37 @@
 #include "model/BuildChanges.h"
 #include "model/Calculation.h"
 #include "model/FailureSink.h"
+#include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/builds/BuildTools.h"
+#include "ui/platform/DisplayText.h"
+
+namespace {
+
+// The pinned build in words, so that the user knows what the left column
+// is: its hero, and its items by their shop names.
+QString pinnedInWords(const Build& pinned, const std::vector<ShopItem>& shop) {
+    const HeroRecords::Entry* hero = OpenedGameRecords().heroes().find(pinned.heroSN);
+    QString text = QStringLiteral("固定配装：%1")
+                       .arg(hero != nullptr ? ToQString(hero->hero.HeroName)
+                                            : QStringLiteral("编号 %1").arg(pinned.heroSN));
+    QStringList items;
+    for (const std::int32_t sn : pinned.slots) {
+        if (sn == 0) continue;
+        const ShopItem* item = FindShopItem(shop, sn);
+        items << (item != nullptr ? ToQString(item->name) : QString::number(sn));
+    }
+    return text + QStringLiteral("，") +
+           (items.isEmpty() ? QStringLiteral("没有物品") : items.join(QStringLiteral("、")));
+}
+
+}  // namespace
 
 ComparePage::ComparePage(BuildTools& tools, QWidget* parent)
     : AnalysisPage(parent),
       m_tools(tools),
+      m_shopItems(ShopItems()),
       m_note(new QLabel(this)),
       m_table(new ComparisonTable(QStringLiteral("固定配装"), QStringLiteral("当前配装"), this)) {
     m_note->setWordWrap(true);
@@ -43,6 +67,7 @@ void ComparePage::showBuild(const Build& build) {
     // Failures of either build are the main window's to report when it shows it.
     RecordingFailureSink failures;
     const GameRecords records = OpenedGameRecords();
-    m_note->setText(QStringLiteral("固定配装与当前配装，都按当前等级 %1 计算。").arg(build.level));
+    m_note->setText(pinnedInWords(pinned, m_shopItems) +
+                    QStringLiteral("。两者都按当前等级 %1 计算。").arg(build.level));
     m_table->showFigures(Evaluate(records, pinned, failures), Evaluate(records, build, failures));
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/analysis/AnalysisPage.h"
+#include "ui/analysis/ShopItems.h"
 
 class BuildTools;
 class ComparisonTable;
 class QLabel;
 
 // 对比: the pinned build (Ctrl+P, or 固定对比 on a saved one) beside the
-// build shown, at the shown build's level: every figure with the
+// build shown, at the shown build's level, the pinned hero and items named
+// above the table: every figure with the
 // difference, better in green and worse in red. The model evaluates both
 // on copies.
 class ComparePage : public AnalysisPage {
@@ -21,6 +25,7 @@ public:
 
 private:
     BuildTools& m_tools;
+    std::vector<ShopItem> m_shopItems;
     QLabel* m_note;
     ComparisonTable* m_table;
 };

@@ -10,7 +10,10 @@ namespace {
 enum Column { kFigure, kBefore, kAfter, kDifference, kColumns };
 
 QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(ToQString(text));
+    // The statistics area pads a bonus to a fixed width ("6+ 6.3"); side by
+    // side in a column the blank only looks stray.
+    auto* item =
+        new QTableWidgetItem(ToQString(text).replace(QStringLiteral("+ "), QStringLiteral("+")));
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
 }

@@ -1,5 +1,6 @@
 #include "ui/builds/BuildTools.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -13,13 +14,23 @@
 #include "ui/builds/BuildClipboard.h"
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/ClickPlayer.h"
+#include "ui/builds/Confirmation.h"
+#include "ui/builds/ShortcutList.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
 const char* const kPasteStep = "粘贴配装代码";
+const char* const kCopied = "已复制配装代码";
+const char* const kPinned = "已固定当前配装，可在分析窗口的“对比”页与之对比";
 BuildTools* g_mainWindowTools = nullptr;
+
+// Over the window the user works in.
+void confirm(const char* text, QWidget& fallback) {
+    QWidget* window = QApplication::activeWindow();
+    ShowConfirmation(window != nullptr ? *window : fallback, QString::fromUtf8(text));
+}
 
 }  // namespace
 
@@ -28,13 +39,17 @@ BuildTools* MainWindowBuildTools() {
 }
 
 BuildTools::BuildTools(TForm1& mainWindow)
-    : m_mainWindow(mainWindow), m_history(mainWindow), m_keys(mainWindow) {
+    : m_mainWindow(mainWindow),
+      m_history(mainWindow),
+      m_keys(mainWindow),
+      m_fullInventory(mainWindow) {
     addShortcut("Ctrl+Shift+C", &BuildTools::copyCode);
     addShortcut("Ctrl+Shift+V", &BuildTools::pasteCode);
     addShortcut("Ctrl+Z", &BuildTools::undo);
     addShortcut("Ctrl+Y", &BuildTools::redo);
     addShortcut("Ctrl+Shift+Z", &BuildTools::redo);
     addShortcut("Ctrl+P", &BuildTools::pinCurrent);
+    addShortcut("F1", &BuildTools::showShortcuts);
     watchExtraInputs();
     g_mainWindowTools = this;
 }
@@ -77,6 +92,7 @@ bool BuildTools::eventFilter(QObject* watched, QEvent* event) {
 
 void BuildTools::copyCode() {
     BuildClipboard::CopyCode(m_mainWindow);
+    confirm(kCopied, m_mainWindow);
 }
 
 void BuildTools::pasteCode() {
@@ -93,6 +109,11 @@ void BuildTools::redo() {
 
 void BuildTools::pinCurrent() {
     pin(CurrentBuild());
+    confirm(kPinned, m_mainWindow);
+}
+
+void BuildTools::showShortcuts() {
+    Platform().showMessage(ShortcutList());
 }
 
 void BuildTools::onPinned(QObject* context, std::function<void()> observer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/builds/BuildHistory.h"
+#include "ui/builds/FullInventoryHint.h"
 #include "ui/builds/MainWindowKeys.h"
 
 class QShortcut;
@@ -21,7 +22,10 @@ class TForm1;
 //   Ctrl+Shift+C  copy the build's code    Ctrl+Shift+V  apply a code
 //   Ctrl+Z        undo                     Ctrl+Y, Ctrl+Shift+Z  redo
 //   Ctrl+P        pin the build for the comparison
-// The list the user sees is ShortcutList.cpp.
+//   F1            the list of every shortcut (ShortcutList.cpp)
+// Copying and pinning say so in a tip over the window (Confirmation.h), a purchase
+// refused for a full inventory says why (FullInventoryHint.h), leaving the
+// window's own texts as they are.
 class BuildTools : public QObject {
 public:
     explicit BuildTools(TForm1& mainWindow);
@@ -35,6 +39,7 @@ public:
     void undo();
     void redo();
     void pinCurrent();
+    void showShortcuts();
 
     // Brings the main window to the build through its handlers, as one step
     // of the history named text; a build this data does not offer is
@@ -58,6 +63,7 @@ private:
     TForm1& m_mainWindow;
     BuildHistory m_history;
     MainWindowKeys m_keys;
+    FullInventoryHint m_fullInventory;
     std::optional<Build> m_pinned;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_pinObservers;
     std::vector<QPointer<QShortcut>> m_shortcuts;  // children of the main window
