@@ -50,8 +50,9 @@ int main(int argc, char* argv[]) {
     SetPlatform(&platform);
 
     const auto program = StartProgram();
-    const BuildTools buildTools(*program->form1);  // destroyed before the windows
-    const AnalysisCompanion analysis(*program->form1);  // destroyed before the windows
+    // Both destroyed before the windows.
+    const BuildTools buildTools(*program->form1);
+    const AnalysisCompanion analysis(*program->form1, CompanionPlacer::DefaultStorePath());
     program->form1->show();
     if (screenshot) {
         // After the events that showing the window posted.

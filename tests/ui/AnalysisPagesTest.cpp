@@ -15,17 +15,23 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QValueAxis>
+#include <QXYSeries>
+#include <algorithm>
 #include <random>
 
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
+#include "model/CommonItem.h"
 #include "model/analysis/Figures.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/analysis/BreakdownPage.h"
 #include "ui/analysis/GrowthPage.h"
 #include "ui/analysis/HeroesPage.h"
+#include "ui/analysis/ShopItems.h"
 #include "ui/analysis/WindowContents.h"
 #include "ui/windows/Unit1.h"
 
@@ -340,13 +346,15 @@ TEST_F(AnalysisPagesTest, ThePlotFollowsTheBuildOnAnAxisHoldingEveryPoint) {
 }
 
 // Eighteen sortable columns, under short titles with the full names as
-// tips, fit the window as it first opens, without a sideways scroll; the
+// tips, fit the window at its size on a screen with room, without a
+// sideways scroll (narrower, the list scrolls); the
 // column sorted by widens to keep its title whole beside the arrow, and
 // every column widens to hold longer figures.
 TEST_F(AnalysisPagesTest, TheHeroListFitsTheWindowAndASortedTitleStaysWhole) {
     start();
     key("F2");
     bringToFront<HeroesPage>();
+    window().resize(AnalysisWindow::kPreferredSize);
     QTableView& view = page<HeroesPage>().view();
     QApplication::processEvents();
     QHeaderView& header = *view.horizontalHeader();
@@ -371,6 +379,141 @@ TEST_F(AnalysisPagesTest, TheHeroListFitsTheWindowAndASortedTitleStaysWhole) {
                   static_cast<QAbstractItemView&>(view).sizeHintForColumn(column))
             << column;
     EXPECT_GE(header.sectionSize(dps), header.sectionSizeHint(dps));
+}
+
+// Seconds beside thousands of hit points: the small figure gets the second
+// axis (named after it) and fills it, instead of lying flat at zero; the
+// axis goes again with the last figure on it.
+TEST_F(AnalysisPagesTest, AFigureFarSmallerThanTheOthersGetsASecondAxis) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    GrowthPage& growth = page<GrowthPage>();
+    const QChart* chart = window().findChild<QChartView*>()->chart();
+    ASSERT_EQ(chart->axes(Qt::Vertical).size(), 1);
+
+    growth.setPlotted("攻击间隔", true);
+    ASSERT_EQ(chart->axes(Qt::Vertical).size(), 2);
+    const auto* right = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical, nullptr).at(1));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->alignment(), Qt::AlignRight);
+    EXPECT_EQ(right->titleText(), "攻击间隔");
+    for (QAbstractSeries* series : chart->series()) {
+        const bool interval = series->name() == "攻击间隔";
+        EXPECT_EQ(series->attachedAxes().contains(right), interval) << series->name().toStdString();
+        if (!interval) continue;
+        double low = 1e9, high = -1e9;
+        for (const QPointF& p : qobject_cast<const QXYSeries*>(series)->points()) {
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+        EXPECT_LE(right->min(), low);
+        EXPECT_GE(right->max(), high);
+        EXPECT_GT(high - low, (right->max() - right->min()) / 10) << "it fills its axis";
+    }
+    growth.setPlotted("攻击间隔", false);
+    EXPECT_EQ(chart->axes(Qt::Vertical).size(), 1);
+}
+
+TEST_F(AnalysisPagesTest, TheGrowthTableAndPlotFollowTheCurrentLevel) {
+    start();
+    key("F2");
+    bringToFront<GrowthPage>();
+    window().resize(window().width(), window().minimumHeight());
+    auto* view = page<GrowthPage>().findChild<QTableView*>();
+    clickTimes("bbtnHeroLvl2", 24);  // to 25
+    QApplication::processEvents();
+    const QRect row = view->visualRect(view->model()->index(CurrentHero.Level - 1, 0));
+    EXPECT_TRUE(view->viewport()->rect().contains(row)) << "level " << CurrentHero.Level;
+
+    // The plot marks the level too: at the right end for the last level, at
+    // the left for the first.
+    const QRectF area = window().findChild<QChartView*>()->chart()->plotArea();
+    EXPECT_DOUBLE_EQ(page<GrowthPage>().levelMarker().x1(), area.right());
+    clickTimes("bbtnHeroLvl1", 24);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(page<GrowthPage>().levelMarker().x1(), area.left());
+    EXPECT_DOUBLE_EQ(page<GrowthPage>().levelMarker().y1(), area.top());
+}
+
+// A first click on a figure's title puts the best first: the largest, or
+// for the attack interval the shortest.
+TEST_F(AnalysisPagesTest, AFirstClickOnAFiguresTitleSortsBestFirst) {
+    start();
+    key("F2");
+    bringToFront<HeroesPage>();
+    QTableView& view = page<HeroesPage>().view();
+    QHeaderView& header = *view.horizontalHeader();
+    const struct {
+        const char* title;
+        bool smallestFirst;
+    } cases[] = {{"秒伤", false}, {"生命", false}, {"攻击间隔", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        int column = 0;
+        while (column < header.count() &&
+               view.model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString() !=
+                   QString::fromUtf8(c.title) &&
+               view.model()->headerData(column, Qt::Horizontal).toString() !=
+                   QString::fromUtf8(c.title))
+            ++column;
+        ASSERT_LT(column, header.count());
+        view.scrollTo(view.model()->index(0, column));
+        QApplication::processEvents();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(column) + 4, header.height() / 2));
+        ASSERT_EQ(header.sortIndicatorSection(), column);
+        std::vector<double> figures;
+        for (int row = 0; row < view.model()->rowCount(); ++row)
+            figures.push_back(view.model()->index(row, column).data(Qt::UserRole).toDouble());
+        ASSERT_GT(figures.size(), 1u);
+        if (c.smallestFirst)
+            EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end()));
+        else
+            EXPECT_TRUE(std::is_sorted(figures.rbegin(), figures.rend()));
+    }
+}
+
+// 明细 as a player reads it: a group per figure with its final value, the
+// figures read first, steps under their figure, items by their shop names,
+// nothing that adds nothing unless asked for.
+TEST_F(AnalysisPagesTest, TheBreakdownGroupsStepsUnderTheirFigureWithoutNoise) {
+    start();
+    click("bbtnShop1");
+    click("imgItemFace1");
+    const std::string hp = caption("stxtHPX");
+    const ShopItem* bought = FindShopItem(ShopItems(), Inventory[0]);
+    ASSERT_NE(bought, nullptr);
+    key("F2");
+    bringToFront<BreakdownPage>();
+    const TableContents tree = table();
+    ASSERT_FALSE(tree.cells.empty());
+    const auto isGroup = [](const std::vector<std::string>& row) {
+        return row[0].rfind("　", 0) != 0;
+    };
+    EXPECT_TRUE(isGroup(tree.cells[0]));
+    EXPECT_EQ(tree.cells[0][0], "有效生命");  // the last figure calculated comes first
+    bool hpFound = false;
+    for (std::size_t r = 0; r < tree.cells.size(); ++r) {
+        const std::vector<std::string>& row = tree.cells[r];
+        SCOPED_TRACE(row[0]);
+        EXPECT_EQ(row[0].find("0 + 0（"), std::string::npos) << "an item that adds nothing";
+        EXPECT_EQ(row[0].find("存为单精度"), std::string::npos) << "a rounding that shows nothing";
+        if (row[0] == "生命") {
+            hpFound = true;
+            EXPECT_EQ(row[1], hp);
+            ASSERT_LT(r + 1, tree.cells.size());
+            EXPECT_FALSE(isGroup(tree.cells[r + 1])) << "its steps follow it";
+        }
+    }
+    EXPECT_TRUE(hpFound);
+    const std::string byName = "（" + bought->name + "）";
+    EXPECT_TRUE(std::ranges::any_of(tree.cells, [&](const auto& row) {
+        return row[0].find(byName) != std::string::npos;
+    })) << "the item's steps name it as its shop does";
+
+    page<BreakdownPage>().setShowAll(true);
+    EXPECT_GT(table().cells.size(), tree.cells.size());
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <functional>
@@ -15,6 +22,7 @@
 #include "tests/ui/HandlerWorld.h"
 #include "ui/analysis/AnalysisPage.h"
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/builds/Confirmation.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/windows/Unit1.h"
 
@@ -40,6 +48,14 @@ protected:
     void rightClick(QWidget* target, QPoint at) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
         QCoreApplication::sendEvent(target, &event);
+    }
+    // A point of the main window with no control under it; (-1, -1) if none.
+    QPoint bareBackground() {
+        TForm1& form = driver->form1();
+        for (int y = 0; y < form.height(); y += 4)
+            for (int x = 0; x < form.width(); x += 4)
+                if (form.childAt(x, y) == nullptr) return {x, y};
+        return {-1, -1};
     }
 };
 
@@ -132,15 +148,12 @@ TEST_F(AnalysisWindowTest, RightClickOnTheBareBackgroundOffersTheWindowOnAContro
     rightClick(label, label->rect().center());
     EXPECT_EQ(driver->analysis().backgroundMenu(), nullptr);
 
-    QPoint bare(-1, -1);
-    for (int y = 0; y < form.height() && bare.x() < 0; y += 4)
-        for (int x = 0; x < form.width() && bare.x() < 0; x += 4)
-            if (form.childAt(x, y) == nullptr) bare = QPoint(x, y);
+    const QPoint bare = bareBackground();
     ASSERT_GE(bare.x(), 0);
     rightClick(&form, bare);
     QMenu* menu = driver->analysis().backgroundMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_GT(menu->actions().size(), 1);  // the build shortcuts' actions after it
     EXPECT_FALSE(menu->actions()[0]->isChecked());
     menu->actions()[0]->trigger();
     EXPECT_TRUE(isOpen());
@@ -150,6 +163,81 @@ TEST_F(AnalysisWindowTest, RightClickOnTheBareBackgroundOffersTheWindowOnAContro
     EXPECT_TRUE(menu->actions()[0]->isChecked());
     menu->actions()[0]->trigger();
     EXPECT_FALSE(isOpen());
+}
+
+// The build shortcuts from the background menu and in either window, each
+// saying that it did its work; F1 lists them from the main window too.
+TEST_F(AnalysisWindowTest, CopyAndPinSaySoFromTheMenuAndFromEitherWindow) {
+    start();
+    const QPoint bare = bareBackground();
+    ASSERT_GE(bare.x(), 0);
+    rightClick(&driver->form1(), bare);
+    QMenu* menu = driver->analysis().backgroundMenu();
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "复制配装代码") copy = action;
+    ASSERT_NE(copy, nullptr);
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    menu->hide();  // as a click on the entry closes it
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(ShownConfirmation(), "已复制配装代码");
+
+    key("Ctrl+P");
+    EXPECT_TRUE(ShownConfirmation().startsWith("已固定当前配装"))
+        << ShownConfirmation().toStdString();
+
+    key("F2");
+    QGuiApplication::clipboard()->clear();
+    key("Ctrl+Shift+C");  // in the analysis window
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    key("Esc");
+
+    key("F1");  // in the main window
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].text.find("Ctrl+Shift+C"), std::string::npos);
+    EXPECT_NE(messages()[0].text.find("<table"), std::string::npos) << "in columns";
+}
+
+// Beside the main window on a 1366 pixel wide screen the window is 540
+// pixels wide: every tab, in either layout, shows each label, button and
+// drop-down whole and inside the window (the tables scroll instead).
+TEST_F(AnalysisWindowTest, AtItsSmallestWidthNoTabCutsAControlShort) {
+    start();
+    key("F2");
+    constexpr QSize kBesideTheMainWindow{540, 700};
+    int normalMinimumHeight = 0;
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compact" : "normal");
+        window().setCompact(compact);
+        QApplication::processEvents();
+        EXPECT_LE(window().minimumSizeHint().width(), kBesideTheMainWindow.width());
+        if (compact)
+            EXPECT_LE(window().minimumSizeHint().height(), normalMinimumHeight);
+        else
+            normalMinimumHeight = window().minimumSizeHint().height();
+        window().resize(kBesideTheMainWindow);
+        for (int t = 0; t < window().tabs().count(); ++t) {
+            window().tabs().setCurrentIndex(t);
+            QApplication::processEvents();
+            QWidget* page = window().tabs().widget(t);
+            SCOPED_TRACE(window().tabs().tabText(t).toStdString());
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                if (!w->isVisible() || qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
+                    w->parentWidget() != page)
+                    continue;
+                const char* kind = w->metaObject()->className();
+                const QRect inWindow(w->mapTo(&window(), QPoint(0, 0)), w->size());
+                EXPECT_TRUE(window().rect().contains(inWindow)) << kind;
+                const auto* label = qobject_cast<QLabel*>(w);
+                if ((label != nullptr && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w))
+                    EXPECT_GE(w->width(), w->sizeHint().width())
+                        << kind << " " << (label ? label->text() : QString()).toStdString();
+                if (qobject_cast<QComboBox*>(w))
+                    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << kind;
+            }
+        }
+    }
 }
 
 TEST_F(AnalysisWindowTest, HoverMovesTheMouseOntoAControlAsAUserWould) {

@@ -22,6 +22,7 @@
 #include "tests/ui/WindowRecord.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/OptimizerPage.h"
+#include "ui/analysis/WindowContents.h"
 #include "ui/platform/DisplayText.h"
 
 namespace {
@@ -249,6 +250,65 @@ struct RefusalCase {
 
 // What the optimizer will not search, said in the window's words, with the
 // item's name as the shop shows it.
+// The weighted goal in the player's words: the figures' Chinese names (and
+// full-width commas) mean what the optimizer's names mean; a wrong entry is
+// marked as it is typed, before 开始, with its reason.
+TEST_F(OptimizerPageTest, AWeightedGoalTakesChineseNamesAndAWrongOneIsMarkedAtOnce) {
+    start(1);
+    OptimizerPage& tab = page();
+    tab.setBudget(600);
+    std::vector<std::optional<OptimizerResult>> results;
+    for (const char* goal : {"dps=1,ehp=0.05", "每秒伤害=1，有效生命 = 0.05"}) {
+        SCOPED_TRACE(goal);
+        tab.chooseGoal(goal);
+        EXPECT_FALSE(tab.status().startsWith("目标无法识别")) << ToStd(tab.status());
+        tab.start();
+        awaitSearch();
+        ASSERT_TRUE(tab.result().has_value()) << ToStd(tab.status());
+        results.push_back(tab.result());
+    }
+    EXPECT_EQ(results[0]->inventory, results[1]->inventory);
+    EXPECT_EQ(results[0]->value, results[1]->value);
+
+    const struct {
+        const char* goal;
+        const char* status;
+    } wrong[] = {
+        {"每秒伤害=很多", "目标无法识别：dps 的权重应是数字，而不是“很多”"},
+        {"速度=1", "目标无法识别：没有叫“速度”的目标"},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.goal);
+        tab.chooseGoal(c.goal);  // typed, not started
+        EXPECT_EQ(ToStd(tab.status()), c.status);
+    }
+    tab.chooseGoal("生命=1");
+    EXPECT_FALSE(tab.status().startsWith("目标无法识别")) << "the mark goes with the fault";
+}
+
+// A result found for one goal is no answer to another: once the goal
+// changes it says so and 采用 is off until the next search.
+TEST_F(OptimizerPageTest, AResultGoesOutOfDateWhenTheGoalChanges) {
+    start(1);
+    OptimizerPage& tab = page();
+    tab.chooseGoal("dps");
+    tab.setBudget(600);
+    tab.start();
+    awaitSearch();
+    ASSERT_TRUE(tab.canApply());
+    tab.chooseGoal("ehp");
+    EXPECT_FALSE(tab.canApply());
+    std::string state;
+    for (const TabContents& t : ReadWindowContents(*driver->analysis().window()).tabs)
+        for (const TableContents& table : t.tables)
+            if (t.inFront && !table.header.empty() && table.header[0] == "项目")
+                state = table.cells.at(0).at(1);
+    EXPECT_EQ(state, "结果已过期：目标已改变，请按“开始”重新搜索");
+    tab.start();
+    awaitSearch();
+    EXPECT_TRUE(tab.canApply());
+}
+
 TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
     const RefusalCase cases[] = {
         {"kept and excluded", "dps", 500, true, 7, 0, "无法优化：“%1”既要保留又被排除"},

@@ -111,6 +111,11 @@ QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole) return ToQString(m_header[column]);
     if (role == Qt::ToolTipRole && column < m_headerTips.size())
         return ToQString(m_headerTips[column]);
+    if (role == Qt::InitialSortOrderRole) {
+        const bool smallestFirst =
+            section < m_wordColumns || (column < m_smallestFirst.size() && m_smallestFirst[column]);
+        return static_cast<int>(smallestFirst ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
     return {};
 }
 

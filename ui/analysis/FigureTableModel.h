@@ -24,6 +24,10 @@ public:
 
     // Shown over a column's title (its full name where the title is short).
     void setHeaderTips(std::vector<std::string> tips) { m_headerTips = std::move(tips); }
+    // A column's first sort by a click on its title: best first, which for
+    // figures is the largest unless set here (a shorter attack interval is
+    // better); words go from A to Z.
+    void setSmallestFirst(std::vector<bool> columns) { m_smallestFirst = std::move(columns); }
     void setRows(std::vector<FigureRow> rows);
     void setMarkedRow(std::optional<int> row);
     const std::vector<FigureRow>& rows() const { return m_rows; }
@@ -37,6 +41,7 @@ public:
 private:
     std::vector<std::string> m_header;
     std::vector<std::string> m_headerTips;  // per column, or none
+    std::vector<bool> m_smallestFirst;      // per column, or none
     int m_wordColumns;
     std::vector<FigureRow> m_rows;
     std::optional<int> m_marked;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kRowPadding = 6;     // pixels above and below a line of text
 constexpr int kColumnPadding = 8;  // pixels beside the widest cell
 
 // The sorted column keeps its title whole beside the sort arrow.
@@ -45,7 +44,7 @@ void fitColumns(QTableView& view) {
 
 void SetUpFigureView(QTableView& view) {
     view.verticalHeader()->hide();
-    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kRowPadding);
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + kTableRowPadding);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Alternating rows and right-aligned figures keep the columns apart;

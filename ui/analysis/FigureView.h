@@ -6,6 +6,9 @@
 class FigureTableModel;
 class QTableView;
 
+// Pixels above and below a line of text in a table's row.
+inline constexpr int kTableRowPadding = 6;
+
 // The look every table of figures in the analysis window shares: no row
 // numbers, compact rows, whole rows selected, nothing editable, each text
 // laid out once.

@@ -1,7 +1,6 @@
 #include "ui/analysis/HeroesPage.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -14,6 +13,7 @@
 #include "model/analysis/HeroList.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
+#include "ui/analysis/FlowLayout.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/windows/Unit1.h"
 
@@ -37,7 +37,7 @@ const char* const kTavernLabel = "酒馆：";
 const char* const kAttributeLabel = "主属性：";
 const char* const kAllTaverns = "全部酒馆";
 const char* const kAllAttributes = "全部";
-const char* const kHint = "双击一行即在主窗口选中该英雄";
+const char* const kHint = "双击或按 Enter 即在主窗口选中该英雄";
 // By HeroQuality 1 … 3.
 const char* const kAttributeNames[] = {"力量", "敏捷", "智力"};
 const char* const kFixedHeader[] = {"酒馆", "英雄", "主属性"};
@@ -75,6 +75,9 @@ HeroesPage::HeroesPage(TForm1& mainWindow, QWidget* parent)
     setObjectName("HeroesPage");
     m_table = new FigureTableModel(header(false), static_cast<int>(std::size(kFixedHeader)), this);
     m_table->setHeaderTips(header(true));
+    std::vector<bool> smallestFirst(std::size(kFixedHeader), false);
+    for (const FigureColumn& column : kFigureColumns) smallestFirst.push_back(column.lessIsBetter);
+    m_table->setSmallestFirst(std::move(smallestFirst));
     m_filter = new HeroFilterModel(this);
     m_filter->setSourceModel(m_table);
     m_filter->setSortRole(FigureTableModel::SortRole);
@@ -90,7 +93,8 @@ HeroesPage::HeroesPage(TForm1& mainWindow, QWidget* parent)
     m_view->setModel(m_filter);
     SetUpFigureView(*m_view);
     SetUpSorting(*m_view);  // the taverns' order until a title's click
-    connect(m_view, &QTableView::doubleClicked, this,
+    // A double click, or Enter on the current row.
+    connect(m_view, &QTableView::activated, this,
             [this](const QModelIndex& index) { selectHeroOfRow(index.row()); });
 
     m_taverns = new QComboBox(this);
@@ -104,13 +108,10 @@ HeroesPage::HeroesPage(TForm1& mainWindow, QWidget* parent)
     for (QComboBox* box : {m_taverns, m_attributes})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
 
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QString::fromUtf8(kTavernLabel), this));
-    filters->addWidget(m_taverns);
-    filters->addSpacing(16);
-    filters->addWidget(new QLabel(QString::fromUtf8(kAttributeLabel), this));
-    filters->addWidget(m_attributes);
-    filters->addStretch();
+    // One line where the width allows, wrapped where it does not.
+    auto* filters = new FlowLayout(nullptr, 16);
+    filters->addGroup({new QLabel(QString::fromUtf8(kTavernLabel), this), m_taverns});
+    filters->addGroup({new QLabel(QString::fromUtf8(kAttributeLabel), this), m_attributes});
     filters->addWidget(new QLabel(QString::fromUtf8(kHint), this));
 
     auto* layout = new QVBoxLayout(this);

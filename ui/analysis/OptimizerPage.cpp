@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
+#include "ui/analysis/FlowLayout.h"
 #include "ui/analysis/OptimizerRefusals.h"
 #include "ui/analysis/OptimizerRun.h"
 #include "ui/builds/BuildTools.h"
@@ -45,9 +47,9 @@ const char* const kApplyStep = "采用优化结果";
 const char* const kWeightedGoal = "加权组合";
 const char* const kFirstWeights = "dps=1,ehp=0.05";
 const char* const kWeightsHint =
-    "名称=权重，以逗号分隔。名称：dps 每秒伤害，ehp 有效生命，hp 生命，mp 魔法，armor 护甲，"
-    "attackspeed 攻击速度，attackinterval 攻击间隔，damage 每次攻击伤害，hpregen 生命回复，"
-    "mpregen 魔法回复，movespeed 移动速度";
+    "名称=权重，以逗号分隔，如“每秒伤害=1，有效生命=0.05”。名称可用中文或英文：每秒伤害 dps，"
+    "有效生命 ehp，生命 hp，魔法 mp，护甲 armor，攻击速度 attackspeed，攻击间隔 attackinterval，"
+    "每次攻击伤害 damage，生命回复 hpregen，魔法回复 mpregen，移动速度 movespeed";
 const char* const kKeepHeader[] = {"保留（当前物品栏）", "价格"};
 const char* const kExcludeHeader[] = {"排除", "价格"};
 const char* const kSummaryHeader[] = {"项目", "值"};
@@ -65,12 +67,14 @@ const char* const kCancelled = "已取消：显示取消前找到的最好配装
 const char* const kCancelledEmpty = "已取消";
 const char* const kCancelledByChange = "已取消：主窗口的英雄、等级或额外加成已改变";
 const char* const kOutOfDate = "结果已过期：主窗口的英雄、等级或额外加成已改变";
+const char* const kGoalChanged = "结果已过期：目标已改变，请按“开始”重新搜索";
 const char* const kNothingFits = "预算内没有能计算的配装";
 const char* const kUnknownGoal = "目标无法识别：";
 const char* const kRefused = "无法优化：";
 const char* const kNoHero = "当前英雄的数据无法计算";
 const char* const kYes = "是";
 const char* const kNo = "否";
+const QColor kWrongText(0xc0, 0x10, 0x10);  // a weighted goal that does not read
 
 // The goals by figure, as the goal names them, with the words a player uses.
 struct GoalChoice {
@@ -91,7 +95,29 @@ constexpr GoalChoice kGoalChoices[] = {
     {Figure::kMoveSpeed, "移动速度"},
 };
 
+// The goal as a player may type it: a figure's Chinese name as the goal
+// list shows it (without its note in brackets) for the optimizer's name,
+// full-width commas and equals signs for the plain ones.
+std::string goalInOptimizerWords(QString typed) {
+    typed.replace(QChar(u'，'), QChar(u',')).replace(QChar(u'＝'), QChar(u'='));
+    QStringList terms = typed.split(QChar(u','));
+    for (QString& term : terms) {
+        const QString name = term.section(QChar(u'='), 0, 0).trimmed();
+        for (const GoalChoice& choice : kGoalChoices) {
+            if (name != QString::fromUtf8(choice.label).section(QChar(u'（'), 0, 0)) continue;
+            const QString weight = term.contains(QChar(u'='))
+                                       ? QChar(u'=') + term.section(QChar(u'='), 1).trimmed()
+                                       : QString();
+            term = ToQString(std::string(FigureName(choice.figure))) + weight;
+        }
+    }
+    return ToStd(terms.join(QChar(u',')));
+}
+
 constexpr int kMaxBudget = 999'999;
+// Narrower than this (beside the main window on a small screen) the
+// comparison goes under the result's items.
+constexpr int kSideBySideWidth = 760;
 constexpr int kBudgetStep = 100;
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressMs = 100;  // the bar's refresh while a search runs
@@ -115,9 +141,11 @@ QTableWidget* tickTable(const auto& names, QWidget* parent) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    // The names take the room; the prices what they need.
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Names whole (a narrow table scrolls sideways), the prices after them,
+    // the room left over at the end.
+    table->setTextElideMode(Qt::ElideNone);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -180,6 +208,9 @@ struct OptimizerPage::Widgets {
     FigureTableModel* items;
     ComparisonTable* comparison;
     QTableView* itemsView;
+    QGridLayout* outcome;
+    QHBoxLayout* body;
+    std::optional<bool> narrow;  // the comparison under the items, not beside them
 };
 
 OptimizerPage::OptimizerPage(TForm1& mainWindow, QWidget* parent)
@@ -213,6 +244,8 @@ void OptimizerPage::buildWidgets() {
         m_widgets->weightsLabel->setVisible(weighted);
     };
     connect(w.goal, &QComboBox::currentIndexChanged, this, showWeights);
+    connect(w.goal, &QComboBox::currentIndexChanged, this, &OptimizerPage::goalChanged);
+    connect(w.weights, &QLineEdit::textChanged, this, &OptimizerPage::goalChanged);
 
     w.budget = new QSpinBox(this);
     w.budget->setRange(0, kMaxBudget);
@@ -263,22 +296,25 @@ void OptimizerPage::buildWidgets() {
     w.comparison = new ComparisonTable(QString::fromUtf8(kCurrentColumn),
                                        QString::fromUtf8(kResultColumn), this);
     QTableView* summaryView = figureView(w.summary, this);
-    summaryView->horizontalHeader()->setStretchLastSection(true);  // the state's long texts
+    // The state's long texts whole: a narrow table scrolls sideways.
+    summaryView->setTextElideMode(Qt::ElideNone);
+    summaryView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summaryView->horizontalHeader()->setStretchLastSection(true);
     w.itemsView = figureView(w.items, this);
+    // Enter on the result's items (or a double click) applies it.
+    connect(w.itemsView, &QTableView::activated, this, &OptimizerPage::apply);
 
-    auto* inputs = new QHBoxLayout;
+    // One line where the width allows, a label never parted from its input.
+    auto* inputs = new FlowLayout(nullptr, 12);
     const auto labelled = [&](const char* text, QWidget* input, QLabel* label = nullptr) {
         if (label == nullptr) label = new QLabel(QString::fromUtf8(text), this);
         label->setBuddy(input);
-        inputs->addWidget(label);
-        inputs->addWidget(input);
-        inputs->addSpacing(12);
+        inputs->addGroup({label, input});
     };
     labelled(kGoalLabel, w.goal);
     labelled(kWeightsLabel, w.weights, w.weightsLabel);
     labelled(kBudgetLabel, w.budget);
     labelled(kSlotsLabel, w.slots);
-    inputs->addStretch();
 
     auto* actions = new QHBoxLayout;
     actions->addWidget(w.start);
@@ -293,31 +329,51 @@ void OptimizerPage::buildWidgets() {
     choices->addWidget(w.keep, 0);
     choices->addWidget(w.exclude, 1);
     w.keep->setFixedHeight(w.keep->horizontalHeader()->sizeHint().height() +
-                           kInventorySlots * w.keep->verticalHeader()->defaultSectionSize() + 4);
+                           kInventorySlots * w.keep->verticalHeader()->defaultSectionSize() +
+                           w.keep->horizontalScrollBar()->sizeHint().height() + 4);
 
-    // The summary and the items as tall as their rows, the figures beside.
+    // The summary and the items as tall as their rows (and a sideways scroll
+    // bar), the figures beside or, in a narrow window, below.
     for (auto [view, rows] : {std::pair{summaryView, std::size(kSummaryRows)},
                               std::pair{w.itemsView, std::size_t{kInventorySlots}}})
         view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                              static_cast<int>(rows) * view->verticalHeader()->defaultSectionSize() +
+                             view->horizontalScrollBar()->sizeHint().height() +
                              2 * view->frameWidth());
-    auto* outcome = new QGridLayout;
-    outcome->addWidget(summaryView, 0, 0);
-    outcome->addWidget(w.itemsView, 1, 0);
-    outcome->setRowStretch(2, 1);
-    outcome->addWidget(w.comparison, 0, 1, 3, 1);
+    w.outcome = new QGridLayout;
+    w.outcome->addWidget(summaryView, 0, 0);
+    w.outcome->addWidget(w.itemsView, 1, 0);
+    w.outcome->setRowStretch(2, 1);
 
-    auto* body = new QHBoxLayout;
-    body->addLayout(choices, 1);
-    body->addLayout(outcome, 3);
+    w.body = new QHBoxLayout;
+    w.body->addLayout(choices, 1);
+    w.body->addLayout(w.outcome, 3);
+    arrangeOutcome(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addLayout(actions);
-    layout->addLayout(body, 1);
+    layout->addLayout(w.body, 1);
     showWeights();
     showKeptSlots();
     showOutcome();
+}
+
+void OptimizerPage::resizeEvent(QResizeEvent* event) {
+    AnalysisPage::resizeEvent(event);
+    arrangeOutcome(width() < kSideBySideWidth);
+}
+
+void OptimizerPage::arrangeOutcome(bool narrow) {
+    Widgets& w = *m_widgets;
+    if (w.narrow == narrow) return;
+    w.narrow = narrow;
+    w.outcome->removeWidget(w.comparison);
+    if (narrow)
+        w.outcome->addWidget(w.comparison, 2, 0);
+    else
+        w.outcome->addWidget(w.comparison, 0, 1, 3, 1);
+    w.body->setStretch(1, narrow ? 2 : 3);
 }
 
 QString OptimizerPage::title() const {
@@ -402,7 +458,8 @@ void OptimizerPage::excludeItem(std::int32_t sn, bool excluded) {
 std::optional<OptimizerRequest> OptimizerPage::request() {
     OptimizerRequest request;
     const QString figure = m_widgets->goal->currentData().toString();
-    const std::string goal = ToStd(figure.isEmpty() ? m_widgets->weights->text() : figure);
+    const std::string goal =
+        figure.isEmpty() ? goalInOptimizerWords(m_widgets->weights->text()) : ToStd(figure);
     try {
         request.goal = ParseGoal(goal);
     } catch (const GoalError& wrong) {
@@ -432,6 +489,7 @@ void OptimizerPage::start() {
     }
     m_searched = m_current;
     m_result.reset();
+    m_goalChanged = false;
     m_cancelReason.clear();
     BuildEvaluator evaluator(records, hero->base, m_current.level, m_current.extras);
     m_run = std::make_unique<OptimizerRun>(std::move(evaluator), std::move(*search),
@@ -494,8 +552,34 @@ bool OptimizerPage::resultOutOfDate() const {
     return m_result.has_value() && !sameButItems(m_searched, m_current);
 }
 
+void OptimizerPage::goalChanged() {
+    // A wrong weighted goal is marked as it is typed, with the reason.
+    QLineEdit& weights = *m_widgets->weights;
+    QString wrong;
+    if (m_widgets->goal->currentData().toString().isEmpty()) {
+        try {
+            ParseGoal(goalInOptimizerWords(weights.text()));
+        } catch (const GoalError& error) {
+            wrong = GoalErrorText(error);
+        }
+    }
+    weights.setToolTip(wrong.isEmpty() ? QString::fromUtf8(kWeightsHint) : wrong);
+    QPalette palette = weights.parentWidget()->palette();
+    if (!wrong.isEmpty()) palette.setColor(QPalette::Text, kWrongText);
+    weights.setPalette(palette);
+    if (!m_run) {
+        if (!wrong.isEmpty())
+            setStatus(QString::fromUtf8(kUnknownGoal) + wrong);
+        else if (m_status.startsWith(QString::fromUtf8(kUnknownGoal)))
+            setStatus(QString::fromUtf8(kIdle));
+    }
+    // A result found for another goal is not this goal's answer.
+    if (m_result || m_run) m_goalChanged = true;
+    showOutcome();
+}
+
 bool OptimizerPage::canApply() const {
-    return !m_run && m_result && m_result->found && !resultOutOfDate() &&
+    return !m_run && m_result && m_result->found && !resultOutOfDate() && !m_goalChanged &&
            m_result->inventory != m_current.slots;
 }
 
@@ -509,7 +593,9 @@ void OptimizerPage::showOutcome() {
     const auto orDash = [shown](FigureCell cell) { return shown ? cell : word(kUndefinedText); };
     std::string value = kUndefinedText;
     if (shown && m_result->value) value = NumberFormat::fixed(*m_result->value, 1, 2);
-    const QString status = resultOutOfDate() ? QString::fromUtf8(kOutOfDate) : m_status;
+    const QString status = resultOutOfDate() ? QString::fromUtf8(kOutOfDate)
+                           : m_goalChanged   ? QString::fromUtf8(kGoalChanged)
+                                             : m_status;
     const FigureCell figures[] = {
         word(ToStd(status)),
         orDash(number(shown ? m_result->price : 0)),

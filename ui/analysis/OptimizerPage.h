@@ -46,7 +46,10 @@ public:
 
     // What the inputs and buttons do, as a user sets and presses them.
     // The goal: a figure's name ("dps", "ehp", …) or a weighted sum such as
-    // "dps=1,ehp=0.05", as vexlo-cli optimize takes it.
+    // "dps=1,ehp=0.05", as vexlo-cli optimize takes it, or with the
+    // figures' Chinese names ("每秒伤害=1，有效生命=0.05"). A wrong weighted
+    // goal is marked as it is typed, the reason in its tip and the state
+    // line; a result found before the goal changed cannot be applied.
     void chooseGoal(const std::string& goal);
     void setBudget(int gold);
     void setFreeSlots(int slots);        // 0: every slot the kept items leave
@@ -62,10 +65,15 @@ public:
     const QString& status() const { return m_status; }
     bool canApply() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Widgets;
     void buildWidgets();
+    void arrangeOutcome(bool narrow);
     void followBuild(const Build& build);
+    void goalChanged();
     std::optional<OptimizerRequest> request();
     void searchEnded();
     void showProgress();
@@ -89,6 +97,7 @@ private:
     Build m_searched;        // hero, level and extras of the last search
     QString m_cancelReason;  // set when the running search is asked to stop
     std::optional<OptimizerResult> m_result;
+    bool m_goalChanged = false;  // since the result's search started
     QString m_status;
 
     std::unique_ptr<Widgets> m_widgets;

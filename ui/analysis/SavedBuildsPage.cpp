@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -52,7 +53,13 @@ SavedBuildsPage::SavedBuildsPage(BuildTools& tools, QString filePath, QWidget* p
         if (row >= 0 && row < static_cast<int>(m_builds.size()))
             m_name->setText(ToQString(m_builds[static_cast<std::size_t>(row)].name));
     });
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { loadSelected(); });
+    // A double click or Enter loads the row; F2 renames it in place,
+    // Delete removes it (keyFilter).
+    connect(m_list, &QTableWidget::cellActivated, this, [this] { loadSelected(); });
+    connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == kName) rename(item->row(), item->text());
+    });
+    m_list->installEventFilter(this);
     m_name->setPlaceholderText(QStringLiteral("配装名称（保存或重命名时使用）"));
     addButtons();
 
@@ -117,6 +124,7 @@ int SavedBuildsPage::selectedRow() const {
 
 void SavedBuildsPage::showList() {
     const int row = m_list->currentRow();
+    m_list->blockSignals(true);  // the names set here are no renames
     m_list->setRowCount(static_cast<int>(m_builds.size()));
     for (int r = 0; r < m_list->rowCount(); ++r) {
         const SavedBuild& saved = m_builds[static_cast<std::size_t>(r)];
@@ -126,6 +134,7 @@ void SavedBuildsPage::showList() {
         m_list->setItem(r, kItems,
                         new QTableWidgetItem(QStringLiteral("%1 件").arg(itemCount(saved.build))));
     }
+    m_list->blockSignals(false);
     select(std::min(row, m_list->rowCount() - 1));
 }
 
@@ -156,20 +165,65 @@ void SavedBuildsPage::loadSelected() {
 }
 
 void SavedBuildsPage::renameSelected() {
-    const int row = selectedRow();
-    const QString typed = m_name->text().trimmed();
-    if (row < 0 || typed.isEmpty()) return;
-    m_builds[static_cast<std::size_t>(row)].name = ToStd(typed);
-    store();
-    showList();
+    rename(selectedRow(), m_name->text());
+}
+
+void SavedBuildsPage::rename(int row, const QString& name) {
+    const QString typed = name.trimmed();
+    if (row >= 0 && row < static_cast<int>(m_builds.size()) && !typed.isEmpty()) {
+        m_builds[static_cast<std::size_t>(row)].name = ToStd(typed);
+        store();
+    }
+    showList();  // an empty name typed in place shows the old one again
 }
 
 void SavedBuildsPage::deleteSelected() {
     const int row = selectedRow();
     if (row < 0) return;
+    m_deleted.push_back({row, m_builds[static_cast<std::size_t>(row)]});
     m_builds.erase(m_builds.begin() + row);
     store();
     showList();
+}
+
+void SavedBuildsPage::undoDelete() {
+    if (m_deleted.empty()) return;
+    auto [row, saved] = std::move(m_deleted.back());
+    m_deleted.pop_back();
+    row = std::min(row, static_cast<int>(m_builds.size()));
+    m_builds.insert(m_builds.begin() + row, std::move(saved));
+    store();
+    showList();
+    select(row);
+}
+
+std::function<void()> SavedBuildsPage::listKeyAction(QKeyCombination key) {
+    if (key == QKeyCombination(Qt::Key_F2) && selectedRow() >= 0)
+        return [this] { m_list->editItem(m_list->item(selectedRow(), kName)); };
+    if (key == QKeyCombination(Qt::Key_Delete) && selectedRow() >= 0)
+        return [this] { deleteSelected(); };
+    if (key == QKeyCombination(Qt::CTRL, Qt::Key_Z) && !m_deleted.empty())
+        return [this] { undoDelete(); };
+    return {};
+}
+
+bool SavedBuildsPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    // Only the list's own keys: not those of a name being edited in it.
+    if (watched != m_list || !m_list->hasFocus() ||
+        (!shortcut && event->type() != QEvent::KeyPress))
+        return AnalysisPage::eventFilter(watched, event);
+    const std::function<void()> action =
+        listKeyAction(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (!action) return AnalysisPage::eventFilter(watched, event);
+    // The list's keys win over the window's shortcuts (F2 closes the window,
+    // Ctrl+Z undoes a change of the build): accepted here, the key comes to
+    // the list as a key press.
+    if (shortcut)
+        event->accept();
+    else
+        action();
+    return true;
 }
 
 void SavedBuildsPage::pinSelected() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/builds/SavedBuildsFile.h"
@@ -12,9 +14,11 @@ class QTableWidget;
 
 // 配装: the user's saved builds. Save the build shown under a name, load one
 // into the main window (through its handlers, one step of the history),
-// rename, delete, pin one for the comparison, export the list to a file and
+// rename, delete (and bring back), pin one for the comparison, export the list to a file and
 // import one. The list lives in a JSON file (model/builds/SavedBuildsFile.h),
-// written after every change, so it survives a restart.
+// written after every change, so it survives a restart. In the list, Enter
+// loads the row, F2 renames it in place, Delete removes it and Ctrl+Z
+// brings back what Delete removed.
 class SavedBuildsPage : public AnalysisPage {
 public:
     SavedBuildsPage(BuildTools& tools, QString filePath, QWidget* parent = nullptr);
@@ -33,12 +37,20 @@ public:
     void loadSelected();
     void renameSelected();
     void deleteSelected();
+    // The last build deleted goes back where it was.
+    void undoDelete();
     void pinSelected();
     void exportTo(const QString& path);
     void importFrom(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addButtons();
+    void rename(int row, const QString& name);
+    // What a key pressed in the list does, if anything.
+    std::function<void()> listKeyAction(QKeyCombination key);
     void showList();
     void store();
     int selectedRow() const;
@@ -46,6 +58,7 @@ private:
     BuildTools& m_tools;
     QString m_filePath;  // empty: an unreadable file stayed in place, write nothing
     std::vector<SavedBuild> m_builds;
+    std::vector<std::pair<int, SavedBuild>> m_deleted;  // row and build, the latest last
     QTableWidget* m_list;
     QLineEdit* m_name;
 };

@@ -82,7 +82,8 @@ HeadlessDriver::HeadlessDriver(std::optional<std::uint64_t> seed) {
     Randomness().fixSeed(seed);
     m_program = StartProgram();
     m_buildTools = std::make_unique<BuildTools>(form1());
-    m_analysis = std::make_unique<AnalysisCompanion>(form1());
+    // No remembered places: a run shows the same whatever ran before it.
+    m_analysis = std::make_unique<AnalysisCompanion>(form1(), QString());
     // The message loop shows the main window when it starts.
     m_program->form1->show();
     QApplication::processEvents();
