@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-wqy-microhei
   xvfb xauth
+  openbox xdotool scrot  # the README's side-by-side pictures (side-by-side-screenshots.sh)
   clang libclang-rt-14-dev
   python3 hyperfine  # the benchmark report
   dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
