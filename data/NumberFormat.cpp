@@ -1,6 +1,5 @@
 #include "data/NumberFormat.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,10 +24,12 @@ struct Decimal {
 Decimal toDecimal(long double value) {
     char buffer[64];
     // "%.17Le" prints d.ddddddddddddddddde±x: 18 digits, the binary value
-    // rounded once to nearest.
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, std::fabs(value));
+    // rounded once to nearest. The long double holds the extended value
+    // exactly (the x87 format itself, or binary128).
+    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1,
+                  ExtendedMath::toLongDouble(ExtendedMath::abs(value)));
     Decimal d;
-    d.negative = std::signbit(value);
+    d.negative = ExtendedMath::signBit(value);
     d.digits.reserve(kSignificantDigits);
     const char* p = buffer;
     for (; *p != 'e'; ++p) {
@@ -56,7 +57,7 @@ bool allZero(const std::string& digits) {
 }
 
 std::string nonFinite(long double value) {
-    if (std::isnan(value)) return "NAN";
+    if (ExtendedMath::isNan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -70,7 +71,7 @@ std::string padLeft(std::string text, int width) {
 namespace NumberFormat {
 
 std::string fixed(long double value, int width, int decimals) {
-    if (!std::isfinite(value)) return padLeft(nonFinite(value), width);
+    if (!ExtendedMath::isFinite(value)) return padLeft(nonFinite(value), width);
     const Decimal d = toDecimal(value);
 
     // scaled = round(|value| × 10^decimals), halves away from zero, as digits.
@@ -99,7 +100,7 @@ std::string fixed(long double value, int width, int decimals) {
 }
 
 std::string general(long double value) {
-    if (!std::isfinite(value)) return nonFinite(value);
+    if (!ExtendedMath::isFinite(value)) return nonFinite(value);
     if (value == 0) return "0";
     Decimal d = toDecimal(value);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/Extended.h"
+
 // The number forms of the information tabs and the statistics area, and the
 // text of a real read from a text column.
 //

@@ -1,7 +1,5 @@
 #include "model/DamageReduction.h"
 
-#include <cmath>
-
 #include "model/CalculationSteps.h"
 #include "model/GameRules.h"
 #include "model/IntegerRange.h"
@@ -14,7 +12,7 @@ constexpr std::int32_t kFullReduction = 100;
 std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
     const long double armor = totalArmor;
     // ∞ / ∞ would be NaN; the curve tends to 100.
-    if (std::isinf(armor)) {
+    if (ExtendedMath::isInf(armor)) {
         if (steps) {
             steps->note("DamageReduction", "总护甲无穷大，取曲线的极限");
             steps->step(

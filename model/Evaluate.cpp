@@ -65,7 +65,7 @@ DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorde
         }
     }
     const Ext armorFactor = 1 + GameRules::kDamageReductionPerArmor * totalArmor;
-    if (armorFactor > 0 && std::isfinite(armorFactor)) {
+    if (armorFactor > 0 && ExtendedMath::isFinite(armorFactor)) {
         d.ehp = s.HP * armorFactor;
         if (steps) {
             steps->step(

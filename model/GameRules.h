@@ -2,17 +2,21 @@
 
 #include <cstdint>
 
+#include "numeric/Extended.h"
+
 // Figures the game fixes. The real constants are extended-precision values:
-// the statistics are defined in 80-bit arithmetic, where 75 × 0.14L is exactly
-// 10.5 and a double would round it up.
+// the statistics are defined in 80-bit arithmetic, where 75 × 0.14 is exactly
+// 10.5 and a double would round it up. Each is its decimal rounded once to
+// 64 bits, as the literal 0.14L is on x86: the quotient 14 / 100 rounded once
+// is that same nearest value, on every processor.
 namespace GameRules {
 
-inline constexpr long double kArmorPerAgility = 0.14L;      // armour per agility point
-inline constexpr long double kPercent = 0.01L;              // one percent as a factor
-inline constexpr long double kHpRegainPerStrength = 0.03L;  // hit-point regeneration per strength
+inline constexpr long double kArmorPerAgility = Extended(14) / 100;      // armour per agility point
+inline constexpr long double kPercent = Extended(1) / 100;              // one percent as a factor
+inline constexpr long double kHpRegainPerStrength = Extended(3) / 100;  // hit-point regeneration per strength
 inline constexpr long double kMpRegainPerIntelligence =
-    0.04L;  // mana regeneration per intelligence
-inline constexpr long double kDamageReductionPerArmor = 0.06L;  // damage-reduction curve factor
+    Extended(4) / 100;  // mana regeneration per intelligence
+inline constexpr long double kDamageReductionPerArmor = Extended(6) / 100;  // damage-reduction curve factor
 inline constexpr std::int64_t kHpPerStrength = 19;              // hit points per strength point
 inline constexpr std::int64_t kMpPerIntelligence = 13;          // mana per intelligence point
 inline constexpr std::int64_t kBaseAttackSpeed = 100;  // attack speed before agility and items

@@ -204,7 +204,7 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
         s.DamageMin = saturate(damageMin);
         s.DamageMax = saturate(damageMax);
         // The primary bonus counts twice: in the base of the percentage and flat.
-        const Ext base = static_cast<Ext>(I64{s.DamageMin} + s.DamageMax) * 0.5L + p->bonus;
+        const Ext base = static_cast<Ext>(I64{s.DamageMin} + s.DamageMax) * 0.5 + p->bonus;
         const Ext percent =
             items.DamagePercent * kPercent + extras[Build::kDamagePercent] * kPercent;
         const std::int32_t percentPart = nearestEven(base * percent);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "numeric/Extended.h"
 
 // The game's integers are 32-bit. Sums and products of them are formed in 64
 // bits and brought back with these, so that extreme inputs (bonuses typed by
@@ -19,10 +20,12 @@ constexpr std::int32_t saturate(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
-// Clamps a real that already holds an integer value (or ±∞). NaN, which no
+// Clamps a real that already holds an integer value (or ±∞): the
+// calculation's long double or the optimizer's long double bounds. NaN, which no
 // finite input produces, becomes 0.
-inline std::int32_t saturateIntegral(long double integral) {
-    if (std::isnan(integral)) return 0;
+template <class Real>
+inline std::int32_t saturateIntegral(Real integral) {
+    if (!(integral == integral)) return 0;  // NaN
     if (integral <= kMin) return kMin;
     if (integral >= kMax) return kMax;
     return static_cast<std::int32_t>(integral);
@@ -31,16 +34,12 @@ inline std::int32_t saturateIntegral(long double integral) {
 // Nearest integer, an exact half to the even neighbour, of the value as held
 // (extended, double or single: the caller's type decides).
 inline std::int32_t nearestEven(long double value) {
-    // rint rounds in the current mode, which the program never changes from
-    // round-to-nearest-even. (nearbyint gives the same values but saves and
-    // restores the floating-point environment, which costs more than the
-    // whole rest of a statistics step.)
-    return saturateIntegral(std::rint(value));
+    return saturateIntegral(ExtendedMath::nearestIntegral(value));
 }
 
 // Truncation toward zero.
 inline std::int32_t truncated(long double value) {
-    return saturateIntegral(std::trunc(value));
+    return saturateIntegral(ExtendedMath::truncated(value));
 }
 
 }  // namespace IntegerRange

@@ -35,7 +35,7 @@ FigureCell oneDecimal(const std::optional<long double>& value) {
 }  // namespace
 
 std::string OneDecimal(const std::optional<long double>& value) {
-    if (!value || !std::isfinite(*value)) return kUndefinedText;
+    if (!value || !ExtendedMath::isFinite(*value)) return kUndefinedText;
     return NumberFormat::fixed(*value, 1, 1);
 }
 

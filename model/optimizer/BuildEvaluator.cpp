@@ -4,6 +4,7 @@
 
 #include "data/DataError.h"
 #include "model/FailureSink.h"
+#include "numeric/Extended.h"
 
 namespace {
 
@@ -61,8 +62,9 @@ BuildStatistics BuildEvaluator::statistics(const CItem& totals) const {
 FigureValues BuildEvaluator::figures(const BuildStatistics& s) const {
     const DerivedFigures derived = DeriveFigures(s.stats, s.totalArmor);
     FigureValues v;
-    const auto set = [&](Figure f, std::optional<long double> value) {
-        v[static_cast<std::size_t>(f)] = value;
+    // The search ranks in long double, which holds every extended value.
+    const auto set = [&](Figure f, std::optional<Extended> value) {
+        if (value) v[static_cast<std::size_t>(f)] = ExtendedMath::toLongDouble(*value);
     };
     set(Figure::kDps, derived.dps);
     set(Figure::kEhp, derived.ehp);
