@@ -5,6 +5,8 @@
 # make bench — run the benchmarks and write bench/RESULTS.md
 # make load  — 100 000 random window events, the model cross-checked after
 #              each (LOAD_STEPS); figures go into the benchmark report
+# make test-arm64 — the calculation core built for arm64 and run under
+#              qemu-user, its figures compared with x86-64's (also in make test)
 # make fuzz  — build the libFuzzer targets with clang and run each for
 #              FUZZ_SECONDS (not part of make test)
 
@@ -17,7 +19,7 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build data run installable install package test test-plain test-asan bench load fuzz clean
+.PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean
 
 all: build
 
@@ -52,7 +54,7 @@ install: installable
 package: installable
 	cd $(BUILD) && cpack -G DEB
 
-test: test-plain test-asan
+test: test-plain test-asan test-arm64
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -60,6 +62,9 @@ test-plain: build
 $(ASAN_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVEXLO_SANITIZE=ON \
 	  -DVEXLO_BUILD_BENCHMARKS=OFF -DVEXLO_WERROR=$(if $(CI),ON,OFF)
+
+test-arm64: configure
+	scripts/test-arm64.sh $(BUILD)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)

@@ -82,4 +82,22 @@ inline long double toLongDouble(long double x) {
     return x;
 }
 
+// The x87 encoding of a value, and the value of an encoding: how results are
+// compared across processors and between the two arithmetics.
+#ifdef VEXLO_NATIVE_EXTENDED
+inline ExtendedFloat::Bits bitsOf(Extended x) {
+    ExtendedFloat::Bits bits;
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&x) + sizeof bits.significand,
+                sizeof bits.signExponent);
+    return bits;
+}
+inline Extended fromBits(ExtendedFloat::Bits bits) {
+    return toLongDouble(ExtendedFloat::fromBits(bits));
+}
+#else
+inline constexpr ExtendedFloat::Bits bitsOf(Extended x) { return x.bits(); }
+inline constexpr Extended fromBits(ExtendedFloat::Bits bits) { return ExtendedFloat::fromBits(bits); }
+#endif
+
 }  // namespace ExtendedMath

@@ -17,6 +17,10 @@ packages=(
   python3 hyperfine  # the benchmark report
   dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
 )
+# --arm64: what make test-arm64 needs besides, the cross compiler and qemu.
+if [ "${1:-}" = "--arm64" ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,9 @@
 // the ranges the calculation meets and from the cases where rounding is hard
 // (exact ties, carries out of the significand, quotients at the ends of the
 // range, signed zeros, values near the 32-bit limits). The generator is its
-// own, so the same seed gives the same operands on every processor.
+// own, so the same seed gives the same operands on every processor (and
+// each draw is a statement of its own: the order in which a call's
+// arguments are evaluated differs between compilers and processors).
 
 #include <cstdint>
 #include <utility>
@@ -48,8 +50,10 @@ inline ExtendedFloat anyEncoding(Random& r) {
             return fromParts(negative, 0x7FFF, (std::uint64_t{3} << 62) | (r.next() >> 2));  // NaN
         case 3:
             return fromParts(negative, 0, 0);
-        default:
-            return fromParts(negative, 1 + static_cast<int>(r.below(0x7FFE)), r.next() | (std::uint64_t{1} << 63));
+        default: {
+            const int biased = 1 + static_cast<int>(r.below(0x7FFE));
+            return fromParts(negative, biased, r.next() | (std::uint64_t{1} << 63));
+        }
     }
 }
 
@@ -94,8 +98,11 @@ inline ExtendedFloat operand(Random& r) {
             return modelValue(r);
         case 2:
             return anyEncoding(r);
-        default:
-            return near(r, r.coin() ? 16383 - static_cast<int>(r.below(70)) : -16382 + static_cast<int>(r.below(70)), r.coin());
+        default: {
+            const int exponent = r.coin() ? 16383 - static_cast<int>(r.below(70))
+                                          : -16382 + static_cast<int>(r.below(70));
+            return near(r, exponent, r.coin());
+        }
     }
 }
 
