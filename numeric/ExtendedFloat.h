@@ -133,6 +133,9 @@ private:
     std::uint16_t m_signExponent = 0;
 
     constexpr int biased() const { return m_signExponent & kMaxBiased; }
+    // Zero, subnormal, ∞ or NaN: the values the arithmetic's main road
+    // leaves to the special cases (subnormals only to be normalised).
+    constexpr bool isUnusual() const { return biased() == 0 || biased() == kMaxBiased; }
     constexpr std::uint64_t fraction() const { return m_significand & ~kIntegerBit; }
     constexpr bool isZero() const { return biased() == 0 && m_significand == 0; }
     constexpr U128 magnitudeKey() const { return (U128{std::uint64_t(biased())} << 64) | m_significand; }
@@ -159,7 +162,7 @@ private:
     }
 
     constexpr Unpacked unpack() const {
-        if (biased() == 0) {  // subnormal: significand × 2^(kMinExponent − 63)
+        if (biased() == 0) [[unlikely]] {  // subnormal: significand × 2^(kMinExponent − 63)
             const int shift = std::countl_zero(m_significand);
             return {signBit(), kMinExponent - shift, m_significand << shift};
         }
@@ -205,10 +208,13 @@ private:
         return make(negative, exponent + kBias, kept);
     }
 
-    // NaN in, NaN out: of two, the one with the larger significand.
+    // NaN in, NaN out, quieted: of a signalling and a quiet one the quiet
+    // one, of two alike the one with the larger significand.
     static constexpr ExtendedFloat propagateNan(ExtendedFloat a, ExtendedFloat b) {
         if (!a.isNan()) return b.quieted();
         if (!b.isNan()) return a.quieted();
+        const bool aQuiet = (a.m_significand & kQuietBit) != 0;
+        if (aQuiet != ((b.m_significand & kQuietBit) != 0)) return aQuiet ? a : b;
         const ExtendedFloat qa = a.quieted(), qb = b.quieted();
         if (qa.m_significand != qb.m_significand)
             return qa.m_significand > qb.m_significand ? qa : qb;
@@ -216,14 +222,18 @@ private:
     }
 
     static constexpr ExtendedFloat add(ExtendedFloat a, ExtendedFloat b, bool subtract) {
-        if (a.isNan() || b.isNan()) return propagateNan(a, b);
-        if (subtract) b = -b;
-        if (a.isInf() || b.isInf()) {
-            if (a.isInf() && b.isInf() && a.signBit() != b.signBit()) return defaultNan();
-            return a.isInf() ? a : b;
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
+            if (a.isNan() || b.isNan()) return propagateNan(a, b);
+            if (subtract) b = -b;
+            if (a.isInf() || b.isInf()) {
+                if (a.isInf() && b.isInf() && a.signBit() != b.signBit()) return defaultNan();
+                return a.isInf() ? a : b;
+            }
+            if (b.isZero()) return a.isZero() ? zero(a.signBit() && b.signBit()) : a;
+            if (a.isZero()) return b;
+        } else if (subtract) {
+            b = -b;
         }
-        if (b.isZero()) return a.isZero() ? zero(a.signBit() && b.signBit()) : a;
-        if (a.isZero()) return b;
         Unpacked x = a.unpack(), y = b.unpack();
         if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
             const Unpacked t = x;
@@ -241,36 +251,70 @@ private:
     }
 
     static constexpr ExtendedFloat multiply(ExtendedFloat a, ExtendedFloat b) {
-        if (a.isNan() || b.isNan()) return propagateNan(a, b);
         const bool negative = a.signBit() != b.signBit();
-        if (a.isInf() || b.isInf()) {
-            if (a.isZero() || b.isZero()) return defaultNan();
-            return infinity(negative);
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
+            if (a.isNan() || b.isNan()) return propagateNan(a, b);
+            if (a.isInf() || b.isInf()) {
+                if (a.isZero() || b.isZero()) return defaultNan();
+                return infinity(negative);
+            }
+            if (a.isZero() || b.isZero()) return zero(negative);
         }
-        if (a.isZero() || b.isZero()) return zero(negative);
         const Unpacked x = a.unpack(), y = b.unpack();
         const U128 product = U128{x.significand} * y.significand;
         const int shift = leadingZeros(product);
         return roundAndPack(negative, x.exponent + y.exponent + 1 - shift, product << shift);
     }
 
+    // (high × 2^64 + low) / divisor and the remainder, for high < divisor
+    // and a divisor with its top bit set: two steps of 32-bit digits, each
+    // a 64-bit division (Knuth's algorithm D, as in Hacker's Delight's
+    // divlu). A 128-bit division would call a general library routine.
+    struct QuotientRemainder {
+        std::uint64_t quotient, remainder;
+    };
+    static constexpr QuotientRemainder divideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+        const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kBase - 1);
+        const std::uint64_t digits[2] = {low >> 32, low & (kBase - 1)};
+        std::uint64_t quotient = 0, rest = high;
+        for (const std::uint64_t digit : digits) {
+            std::uint64_t q = rest / d1, r = rest - q * d1;
+            while (q >= kBase || q * d0 > ((r << 32) | digit)) {
+                --q;
+                r += d1;
+                if (r >= kBase) break;
+            }
+            rest = ((rest << 32) | digit) - q * divisor;
+            quotient = (quotient << 32) | q;
+        }
+        return {quotient, rest};
+    }
+
     static constexpr ExtendedFloat divide(ExtendedFloat a, ExtendedFloat b) {
-        if (a.isNan() || b.isNan()) return propagateNan(a, b);
         const bool negative = a.signBit() != b.signBit();
-        if (a.isInf()) return b.isInf() ? defaultNan() : infinity(negative);
-        if (b.isInf()) return zero(negative);
-        if (b.isZero()) return a.isZero() ? defaultNan() : infinity(negative);
-        if (a.isZero()) return zero(negative);
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
+            if (a.isNan() || b.isNan()) return propagateNan(a, b);
+            if (a.isInf()) return b.isInf() ? defaultNan() : infinity(negative);
+            if (b.isInf()) return zero(negative);
+            if (b.isZero()) return a.isZero() ? defaultNan() : infinity(negative);
+            if (a.isZero()) return zero(negative);
+        }
         const Unpacked x = a.unpack(), y = b.unpack();
-        // The quotient's first 64 bits, the next 64, and whether anything is
-        // left: enough to round once.
+        // The quotient's 64 bits, and below them where the rest r / y
+        // lies against one half: all that rounding once needs, here or
+        // after the shift into the subnormal range.
         const bool atLeastOne = x.significand >= y.significand;
         const U128 numerator = U128{x.significand} << (atLeastOne ? 63 : 64);
-        const auto high = static_cast<std::uint64_t>(numerator / y.significand);
-        const U128 remainder = (numerator % y.significand) << 64;
-        const auto low = static_cast<std::uint64_t>(remainder / y.significand);
-        const bool inexact = remainder % y.significand != 0;
-        const U128 quotient = (U128{high} << 64) | low | U128{inexact};
+        const QuotientRemainder q = divideWide(static_cast<std::uint64_t>(numerator >> 64),
+                                               static_cast<std::uint64_t>(numerator), y.significand);
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+        std::uint64_t rest = 0;
+        if (q.remainder != 0) {
+            const U128 twice = U128{q.remainder} << 1;
+            rest = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : 1;
+        }
+        const U128 quotient = (U128{q.quotient} << 64) | rest;
         return roundAndPack(negative, x.exponent - y.exponent - (atLeastOne ? 0 : 1), quotient);
     }
 
@@ -338,7 +382,8 @@ private:
     }
 
     constexpr ExtendedFloat integral(bool nearest) const {
-        if (!isFinite() || isZero()) return *this;
+        if (isNan()) return quieted();
+        if (isInf() || isZero()) return *this;
         const Unpacked u = unpack();
         if (u.exponent >= 63) return *this;
         std::uint64_t whole = 0;

@@ -38,7 +38,8 @@ inline ExtendedFloat fromParts(bool negative, int biasedExponent, std::uint64_t 
         {significand, static_cast<std::uint16_t>(biasedExponent | (negative ? 0x8000 : 0))});
 }
 
-// Any valid encoding: normal (top bit set), subnormal, zero, ∞, quiet NaN.
+// Any valid encoding: normal (top bit set), subnormal, zero, ∞, NaN (quiet
+// or signalling).
 inline ExtendedFloat anyEncoding(Random& r) {
     const bool negative = r.coin();
     switch (r.below(16)) {
@@ -47,7 +48,7 @@ inline ExtendedFloat anyEncoding(Random& r) {
         case 1:
             return fromParts(negative, 0x7FFF, std::uint64_t{1} << 63);  // ∞
         case 2:
-            return fromParts(negative, 0x7FFF, (std::uint64_t{3} << 62) | (r.next() >> 2));  // NaN
+            return fromParts(negative, 0x7FFF, (std::uint64_t{1} << 63) | (r.next() >> 1) | 1);  // NaN
         case 3:
             return fromParts(negative, 0, 0);
         default: {
