@@ -9,18 +9,19 @@ namespace {
 
 struct FixedCase {
     const char* what;
-    long double value;
+    Extended value;
     int width, decimals;
     const char* expected;
 };
 
 TEST(NumberFormat, FixedPointForms) {
-    const long double inf = std::numeric_limits<long double>::infinity();
+    const Extended inf = std::numeric_limits<double>::infinity();
     const FixedCase cases[] = {
         {"single 1.265 is 1.26499998… and rounds down", 1.265f, 2, 2, "1.26"},
         {"exact half goes away from zero", 0.125, 2, 2, "0.13"},
         {"negative half goes away from zero", -0.125, 2, 2, "-0.13"},
-        {"digits beyond the 18th are rounded first", 0.12499999999999999999L, 2, 2, "0.13"},
+        // 0.12499999999999999999 in extended precision: one last place below 0.125.
+        {"digits beyond the 18th are rounded first", Extended(0.125) - 0x1p-67, 2, 2, "0.13"},
         {"double 0.045 is below the half", 0.045, 2, 2, "0.04"},
         {"width 4 pads one blank", 5, 4, 1, " 5.0"},
         {"wide enough needs no blank", 12.5, 4, 1, "12.5"},
@@ -47,7 +48,7 @@ TEST(NumberFormat, FixedPointForms) {
 
 struct GeneralCase {
     const char* what;
-    long double value;
+    Extended value;
     const char* expected;
 };
 
@@ -56,8 +57,8 @@ TEST(NumberFormat, GeneralForm) {
         {"double 2.4", 2.4, "2.4"},
         {"whole number drops the point", 2.0, "2"},
         {"double 1.85", 1.85, "1.85"},
-        {"extended 21 × 0.14 + 1", 21 * 0.14L + 2 - 1, "3.94"},
-        {"extended 20 × 0.14", 20 * 0.14L + 1 - 1, "2.8"},
+        {"extended 21 × 0.14 + 1", 21 * (Extended(14) / 100) + 2 - 1, "3.94"},
+        {"extended 20 × 0.14", 20 * (Extended(14) / 100) + 1 - 1, "2.8"},
         {"exact half", 10.5, "10.5"},
         {"negative whole", -6, "-6"},
         {"zero", 0, "0"},
@@ -68,8 +69,8 @@ TEST(NumberFormat, GeneralForm) {
         {"16 integer digits are scientific", 1e15, "1E15"},
         {"rounded to 15 digits", 1234567890123456.0, "1.23456789012346E15"},
         {"large with a fraction of the mantissa", 1.5e20, "1.5E20"},
-        {"a third", 1.0L / 3, "0.333333333333333"},
-        {"two thirds rounds up", 2.0L / 3, "0.666666666666667"},
+        {"a third", Extended(1) / 3, "0.333333333333333"},
+        {"two thirds rounds up", Extended(2) / 3, "0.666666666666667"},
         {"double sum 0.1 + 0.2", 0.1 + 0.2, "0.3"},
         {"carry through all 15 digits", 99999999999999.99, "100000000000000"},
     };

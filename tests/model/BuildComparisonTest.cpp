@@ -10,6 +10,7 @@
 
 #include "model/builds/BuildEdits.h"
 #include "model/builds/FigureComparison.h"
+#include "numeric/Extended.h"
 #include "tests/support/BuildOf.h"
 
 namespace {
@@ -31,9 +32,9 @@ Evaluation base() {
     s.TotalMoveSpeed = 300;
     e.TotalArmor = 3.9;  // 19% damage reduction, as 3.95 has
     e.derived.damagePerHit = 35;
-    e.derived.attacksPerSecond = 1 / 1.5L;
-    e.derived.dps = 35 / 1.5L;
-    e.derived.ehp = 500 * 1.234L;
+    e.derived.attacksPerSecond = 1 / Extended(1.5);
+    e.derived.dps = 35 / Extended(1.5);
+    e.derived.ehp = 500 * (Extended(1234) / 1000);
     return e;
 }
 
@@ -62,12 +63,12 @@ TEST(CompareFigures, SaysTheDifferenceAndWhetherItIsBetter) {
         {"half a point of damage per hit", "攻击",
          [](Evaluation& e) {
              e.stats.DamageMax = 41;
-             e.derived.damagePerHit = 35.5L;
+             e.derived.damagePerHit = 35.5;
          },
          "+0.5", Change::Better},
         {"armour to two decimals", "护甲", [](Evaluation& e) { e.TotalArmor = 3.95; }, "+0.05",
          Change::Better},
-        {"DPS to one decimal", "每秒伤害", [](Evaluation& e) { *e.derived.dps += 0.26L; }, "+0.3",
+        {"DPS to one decimal", "每秒伤害", [](Evaluation& e) { *e.derived.dps += Extended(26) / 100; }, "+0.3",
          Change::Better},
         {"a difference too small to show is none", "生命回复",
          [](Evaluation& e) { e.stats.HpRegain += 0.001f; }, "0", Change::None},

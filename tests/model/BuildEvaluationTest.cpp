@@ -293,7 +293,7 @@ TEST(DerivedFigures, DefinedWhereTheFormulasAre) {
         const char* what;
         Statistics stats;
         double totalArmor;
-        std::optional<long double> damagePerHit, attacksPerSecond, dps, ehp;
+        std::optional<Extended> damagePerHit, attacksPerSecond, dps, ehp;
     };
     const Statistics fighter{.HP = 1000,
                              .hasDamage = true,
@@ -305,15 +305,18 @@ TEST(DerivedFigures, DefinedWhereTheFormulasAre) {
     noDamage.hasDamage = false;
     Statistics noAttack = fighter;
     noAttack.AttackInterval = 0;
+    // 0.8 and 0.06 as extended decimals: each rounded once to 64 bits.
+    const Extended perSecond = Extended(8) / 10;
+    const Extended perArmor = Extended(6) / 100;
     const Case cases[] = {
-        {"no armour: EHP is HP", fighter, 0, 30.5L, 0.8L, 30.5L * 0.8L, 1000},
-        {"armour 10: EHP grows by 60%", fighter, 10, 30.5L, 0.8L, 30.5L * 0.8L,
-         1000 * (1 + 0.06L * 10)},
-        {"armour -20: beyond the pole, EHP undefined", fighter, -20, 30.5L, 0.8L, 30.5L * 0.8L,
-         std::nullopt},
-        {"no primary attribute: no damage, no DPS", noDamage, 0, std::nullopt, 0.8L, std::nullopt,
-         1000},
-        {"zero attack interval: no attacks per second, no DPS", noAttack, 0, 30.5L, std::nullopt,
+        {"no armour: EHP is HP", fighter, 0, 30.5, perSecond, 30.5 * perSecond, 1000},
+        {"armour 10: EHP grows by 60%", fighter, 10, 30.5, perSecond, 30.5 * perSecond,
+         1000 * (1 + perArmor * 10)},
+        {"armour -20: beyond the pole, EHP undefined", fighter, -20, 30.5, perSecond,
+         30.5 * perSecond, std::nullopt},
+        {"no primary attribute: no damage, no DPS", noDamage, 0, std::nullopt, perSecond,
+         std::nullopt, 1000},
+        {"zero attack interval: no attacks per second, no DPS", noAttack, 0, 30.5, std::nullopt,
          std::nullopt, 1000},
     };
     for (const Case& c : cases) {
@@ -348,7 +351,7 @@ TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
         EXPECT_EQ(recorded->TotalArmor, plain->TotalArmor);
         ExpectSameDerived(recorded->derived, plain->derived);
 
-        std::map<std::string, long double> last;
+        std::map<std::string, Extended> last;
         for (const FieldBreakdown& field : steps.fields()) {
             ASSERT_FALSE(field.lines.empty()) << field.field;
             last[field.field] = field.lines.back().value;
@@ -385,7 +388,7 @@ TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
                 },
                 field.member);
         }
-        const std::pair<const char*, std::optional<long double>> derived[] = {
+        const std::pair<const char*, std::optional<Extended>> derived[] = {
             {"damagePerHit", plain->derived.damagePerHit},
             {"attacksPerSecond", plain->derived.attacksPerSecond},
             {"dps", plain->derived.dps},

@@ -6,6 +6,7 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "numeric/Extended.h"
 #include "tests/model/RecordCompare.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST_F(Calculate, EdgeCases) {
              i.MPRegainA = 100, i.MPRegainAura = 0.65f;
          },
          [](const CHero& h) {
-             EXPECT_EQ(h.MpRegain, static_cast<float>(2 * 10 * 0.04L + 0.5f + 0.65f));
+             EXPECT_EQ(h.MpRegain, static_cast<float>(2 * 10 * (Extended(4) / 100) + 0.5f + 0.65f));
          }},
         {"movement never goes below 0", [](CHero& h, CItem&) { h.MoveSpeed = -50; },
          [](const CHero& h) { EXPECT_EQ(h.TotalMoveSpeed, 0); }},

@@ -233,7 +233,7 @@ public:
     }
     void note(std::string_view, std::string_view) override {}
     std::string field;
-    long double stored = 0;
+    Extended stored = 0;
 };
 
 // Along the curve, the figure and the step the breakdown shows for it agree.
