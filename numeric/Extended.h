@@ -82,6 +82,31 @@ inline long double toLongDouble(long double x) {
     return x;
 }
 
+// The extended value nearest to a long double (exact where long double is
+// the x87 format): for figures the optimizer ranks in long double.
+#ifdef VEXLO_NATIVE_EXTENDED
+inline Extended fromLongDouble(long double x) {
+    return x;
+}
+#else
+inline Extended fromLongDouble(long double x) {
+    if (std::isnan(x)) return ExtendedFloat(static_cast<double>(x));
+    if (std::isinf(x) || x == 0) return ExtendedFloat(static_cast<double>(x));
+    int exponent = 0;
+    // |x| = fraction × 2^exponent, fraction in [0.5, 1): its first 64 bits
+    // rounded to nearest are the significand.
+    long double scaled = std::nearbyint(std::ldexp(std::frexp(std::fabs(x), &exponent), 64));
+    if (scaled == std::ldexp(1.0L, 64)) {
+        scaled /= 2;
+        ++exponent;
+    }
+    const auto significand = static_cast<std::uint64_t>(scaled);
+    const int biased = exponent - 1 + 16383;
+    return ExtendedFloat::fromBits(
+        {significand, static_cast<std::uint16_t>(biased | (std::signbit(x) ? 0x8000 : 0))});
+}
+#endif
+
 // The x87 encoding of a value, and the value of an encoding: how results are
 // compared across processors and between the two arithmetics.
 #ifdef VEXLO_NATIVE_EXTENDED

@@ -592,7 +592,8 @@ void OptimizerPage::showOutcome() {
     const bool shown = m_result && m_result->found;
     const auto orDash = [shown](FigureCell cell) { return shown ? cell : word(kUndefinedText); };
     std::string value = kUndefinedText;
-    if (shown && m_result->value) value = NumberFormat::fixed(*m_result->value, 1, 2);
+    if (shown && m_result->value)
+        value = NumberFormat::fixed(ExtendedMath::fromLongDouble(*m_result->value), 1, 2);
     const QString status = resultOutOfDate() ? QString::fromUtf8(kOutOfDate)
                            : m_goalChanged   ? QString::fromUtf8(kGoalChanged)
                                              : m_status;
