@@ -21,10 +21,10 @@ struct Decimal {
     bool negative = false;
 };
 
-Decimal toDecimal(long double value) {
+Decimal toDecimal(Extended value) {
     char buffer[64];
     // "%.17Le" prints d.ddddddddddddddddde±x: 18 digits, the binary value
-    // rounded once to nearest. The long double holds the extended value
+    // rounded once to nearest. The Extended holds the extended value
     // exactly (the x87 format itself, or binary128).
     std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1,
                   ExtendedMath::toLongDouble(ExtendedMath::abs(value)));
@@ -56,7 +56,7 @@ bool allZero(const std::string& digits) {
     return digits.find_first_not_of('0') == std::string::npos;
 }
 
-std::string nonFinite(long double value) {
+std::string nonFinite(Extended value) {
     if (ExtendedMath::isNan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
@@ -70,7 +70,7 @@ std::string padLeft(std::string text, int width) {
 
 namespace NumberFormat {
 
-std::string fixed(long double value, int width, int decimals) {
+std::string fixed(Extended value, int width, int decimals) {
     if (!ExtendedMath::isFinite(value)) return padLeft(nonFinite(value), width);
     const Decimal d = toDecimal(value);
 
@@ -99,7 +99,7 @@ std::string fixed(long double value, int width, int decimals) {
     return padLeft(std::move(text), width);
 }
 
-std::string general(long double value) {
+std::string general(Extended value) {
     if (!ExtendedMath::isFinite(value)) return nonFinite(value);
     if (value == 0) return "0";
     Decimal d = toDecimal(value);

@@ -17,7 +17,7 @@ namespace NumberFormat {
 // The "%W.Df" form: `decimals` digits after the point, at least `width`
 // characters, blanks on the left. A value that rounds to zero has no sign.
 // Infinities and NaN show as INF, -INF and NAN.
-std::string fixed(long double value, int width, int decimals);
+std::string fixed(Extended value, int width, int decimals);
 
 // At most 15 significant digits, trailing zeros and a trailing point dropped
 // (2.0 → "2", 1.85 → "1.85"). Fixed notation unless the value has more than
@@ -25,7 +25,7 @@ std::string fixed(long double value, int width, int decimals);
 // scientific: the mantissa in the same shortest form, "E", and the exponent
 // with a minus sign when negative, no plus sign and no leading zeros
 // (1E-5, 1.5E20, -2.25E-7).
-std::string general(long double value);
+std::string general(Extended value);
 
 // Plain decimal with a leading "-" for negatives.
 std::string decimal(std::int64_t value);

@@ -33,6 +33,8 @@
 
 #include <optional>
 
+#include "numeric/Extended.h"
+
 #include "model/Build.h"
 #include "model/CommonItem.h"
 #include "model/HeroBase.h"
@@ -99,10 +101,10 @@ double TotalArmorOf(const HeroBase& hero, std::int32_t agility, const Extras& ex
 // (nor DPS) unless the attack interval is positive and finite; no EHP where
 // 1 + 0.06 × total armour ≤ 0.
 struct DerivedFigures {
-    std::optional<long double> damagePerHit;      // (DamageMin + DamageMax) / 2 + DamageBonus
-    std::optional<long double> attacksPerSecond;  // 1 / AttackInterval
-    std::optional<long double> dps;               // damage per hit × attacks per second
-    std::optional<long double> ehp;               // HP × (1 + 0.06 × TotalArmor)
+    std::optional<Extended> damagePerHit;      // (DamageMin + DamageMax) / 2 + DamageBonus
+    std::optional<Extended> attacksPerSecond;  // 1 / AttackInterval
+    std::optional<Extended> dps;               // damage per hit × attacks per second
+    std::optional<Extended> ehp;               // HP × (1 + 0.06 × TotalArmor)
 };
 DerivedFigures DeriveFigures(const Statistics& stats, double totalArmor,
                              StepRecorder* steps = nullptr);

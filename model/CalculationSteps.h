@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "numeric/Extended.h"
+
 // How the exact value of a step became the value stored in its field.
 enum class Rounding {
     None,         // stored as computed
@@ -30,9 +32,9 @@ struct CalculationStep {
     std::string_view field;
     // How the value was formed: "{}" stands for each of the terms in turn.
     std::string_view formula;
-    std::initializer_list<long double> terms;
-    long double exact;   // before rounding
-    long double stored;  // the field's value after this step
+    std::initializer_list<Extended> terms;
+    Extended exact;   // before rounding
+    Extended stored;  // the field's value after this step
     Rounding rounding = Rounding::None;
 };
 

@@ -71,12 +71,12 @@ constexpr std::string_view kColumnFields[] = {
 static_assert(std::size(kColumnFields) == ItemRecords::kColumnCount);
 
 // One item's cell added to a field: before + cell (item SN) = sum → stored.
-void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, long double before,
-               long double cell, Rounding rounding, long double stored) {
-    const long double exact = before + cell;
+void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, Extended before,
+               Extended cell, Rounding rounding, Extended stored) {
+    const Extended exact = before + cell;
     steps.step({kColumnFields[column],
                 "{} + {}（物品{}）",
-                {before, cell, static_cast<long double>(sn)},
+                {before, cell, static_cast<Extended>(sn)},
                 exact,
                 stored,
                 rounding});
@@ -84,10 +84,10 @@ void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, long double 
 
 // The number a cell adds, for the account: a stored form (a text that reads
 // as a number) by what it added.
-long double cellTerm(const ItemRecords::Cell& cell, long double before, long double after) {
+Extended cellTerm(const ItemRecords::Cell& cell, Extended before, Extended after) {
     switch (cell.form) {
         case ItemRecords::Cell::Form::Integer:
-            return static_cast<long double>(cell.integer);
+            return static_cast<Extended>(cell.integer);
         case ItemRecords::Cell::Form::Real:
             return cell.real;
         case ItemRecords::Cell::Form::Stored:
@@ -158,8 +158,8 @@ std::string itemName(std::int32_t sn) {
 // The aura pass in the account: which aura applied, which were left out.
 void recordAuras(StepRecorder& steps, const CItem& t, int stackingCopies, bool hasDamageAura,
                  bool hasManaAura, float armorBefore, int aura, std::int32_t speedBefore) {
-    const auto ld = [](auto v) { return static_cast<long double>(v); };
-    const long double armorExact = ld(armorBefore) + aura;
+    const auto ld = [](auto v) { return static_cast<Extended>(v); };
+    const Extended armorExact = ld(armorBefore) + aura;
     if (stackingCopies > 0) {
         steps.step({"ArmorAdd",
                     "{} + 10 × {} + 5（物品73光环，{}件）",
@@ -234,17 +234,17 @@ void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& s
         steps.step(
             {"MoveSpeedAdd",
              "{}（物品{}）",
-             {static_cast<long double>(kFlatMoveItems[flat][1]), static_cast<long double>(winner)},
-             static_cast<long double>(kFlatMoveItems[flat][1]),
-             static_cast<long double>(kFlatMoveItems[flat][1])});
+             {static_cast<Extended>(kFlatMoveItems[flat][1]), static_cast<Extended>(winner)},
+             static_cast<Extended>(kFlatMoveItems[flat][1]),
+             static_cast<Extended>(kFlatMoveItems[flat][1])});
     }
     if (extra) {
-        const long double before = flat >= 0 ? kFlatMoveItems[flat][1] : 0;
+        const Extended before = flat >= 0 ? kFlatMoveItems[flat][1] : 0;
         steps.step({"MoveSpeedAdd",
                     "{} + {}（物品87，另加）",
-                    {before, static_cast<long double>(kExtraMoveBonus)},
+                    {before, static_cast<Extended>(kExtraMoveBonus)},
                     before + kExtraMoveBonus,
-                    static_cast<long double>(t.MoveSpeedAdd)});
+                    static_cast<Extended>(t.MoveSpeedAdd)});
     }
     if (percent >= 0) {
         const std::int32_t winner = kPercentMoveItems[percent][0];
@@ -257,9 +257,9 @@ void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& s
         steps.step(
             {"MoveSpeedPercent",
              "{}（物品{}）",
-             {static_cast<long double>(t.MoveSpeedPercent), static_cast<long double>(winner)},
-             static_cast<long double>(t.MoveSpeedPercent),
-             static_cast<long double>(t.MoveSpeedPercent)});
+             {static_cast<Extended>(t.MoveSpeedPercent), static_cast<Extended>(winner)},
+             static_cast<Extended>(t.MoveSpeedPercent),
+             static_cast<Extended>(t.MoveSpeedPercent)});
     }
 }
 
@@ -367,7 +367,7 @@ void sumItems(CItem& totals, const ItemRecords& items, const InventorySlots& slo
         aura = kManaAuraArmor;
     }
     const float armorBeforeAura = t.ArmorAdd;
-    t.ArmorAdd = static_cast<float>(static_cast<long double>(t.ArmorAdd) + aura);
+    t.ArmorAdd = static_cast<float>(static_cast<Extended>(t.ArmorAdd) + aura);
     const std::int32_t speedBeforePenalty = t.AttackSpeedAdd;
     if (hasStacking) {
         t.AttackSpeedAdd = IntegerRange::saturate(std::int64_t{t.AttackSpeedAdd} -

@@ -10,7 +10,7 @@ constexpr std::int32_t kFullReduction = 100;
 }  // namespace
 
 std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
-    const long double armor = totalArmor;
+    const Extended armor = totalArmor;
     // ∞ / ∞ would be NaN; the curve tends to 100.
     if (ExtendedMath::isInf(armor)) {
         if (steps) {
@@ -23,7 +23,7 @@ std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
     // A zero denominator (armour exactly at the pole) gives ±∞, which
     // saturates on the side of the armour's sign like a quotient just above
     // the pole.
-    const long double exact = armor * 6 / (armor * GameRules::kDamageReductionPerArmor + 1);
+    const Extended exact = armor * 6 / (armor * GameRules::kDamageReductionPerArmor + 1);
     const std::int32_t percent = IntegerRange::nearestEven(exact);
     if (steps) {
         const bool inRange = exact >= IntegerRange::kMin && exact <= IntegerRange::kMax;
@@ -31,7 +31,7 @@ std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
                      "{} × 6 / ({} × 0.06 + 1)",
                      {armor, armor},
                      exact,
-                     static_cast<long double>(percent),
+                     static_cast<Extended>(percent),
                      inRange ? Rounding::NearestEven : Rounding::Saturate});
     }
     return percent;

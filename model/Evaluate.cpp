@@ -11,7 +11,7 @@
 
 namespace {
 
-using Ext = long double;
+using Ext = Extended;
 
 // Passes failures on and remembers that there were some.
 class NoticingSink final : public FailureSink {

@@ -11,12 +11,12 @@
 // is that same nearest value, on every processor.
 namespace GameRules {
 
-inline constexpr long double kArmorPerAgility = Extended(14) / 100;      // armour per agility point
-inline constexpr long double kPercent = Extended(1) / 100;              // one percent as a factor
-inline constexpr long double kHpRegainPerStrength = Extended(3) / 100;  // hit-point regeneration per strength
-inline constexpr long double kMpRegainPerIntelligence =
+inline constexpr Extended kArmorPerAgility = Extended(14) / 100;      // armour per agility point
+inline constexpr Extended kPercent = Extended(1) / 100;              // one percent as a factor
+inline constexpr Extended kHpRegainPerStrength = Extended(3) / 100;  // hit-point regeneration per strength
+inline constexpr Extended kMpRegainPerIntelligence =
     Extended(4) / 100;  // mana regeneration per intelligence
-inline constexpr long double kDamageReductionPerArmor = Extended(6) / 100;  // damage-reduction curve factor
+inline constexpr Extended kDamageReductionPerArmor = Extended(6) / 100;  // damage-reduction curve factor
 inline constexpr std::int64_t kHpPerStrength = 19;              // hit points per strength point
 inline constexpr std::int64_t kMpPerIntelligence = 13;          // mana per intelligence point
 inline constexpr std::int64_t kBaseAttackSpeed = 100;  // attack speed before agility and items

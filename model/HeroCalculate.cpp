@@ -18,7 +18,7 @@ using IntegerRange::truncated;
 namespace {
 
 using I64 = std::int64_t;
-using Ext = long double;
+using Ext = Extended;
 
 struct Primary {
     std::int32_t value, initial, bonus;

@@ -16,7 +16,7 @@ using NumberFormat::general;
 
 namespace {
 
-using Ext = long double;
+using Ext = Extended;
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};

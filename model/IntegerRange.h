@@ -21,7 +21,7 @@ constexpr std::int32_t saturate(std::int64_t value) {
 }
 
 // Clamps a real that already holds an integer value (or ±∞): the
-// calculation's long double or the optimizer's long double bounds. NaN, which no
+// calculation's Extended or the optimizer's long double bounds. NaN, which no
 // finite input produces, becomes 0.
 template <class Real>
 inline std::int32_t saturateIntegral(Real integral) {
@@ -33,12 +33,12 @@ inline std::int32_t saturateIntegral(Real integral) {
 
 // Nearest integer, an exact half to the even neighbour, of the value as held
 // (extended, double or single: the caller's type decides).
-inline std::int32_t nearestEven(long double value) {
+inline std::int32_t nearestEven(Extended value) {
     return saturateIntegral(ExtendedMath::nearestIntegral(value));
 }
 
 // Truncation toward zero.
-inline std::int32_t truncated(long double value) {
+inline std::int32_t truncated(Extended value) {
     return saturateIntegral(ExtendedMath::truncated(value));
 }
 

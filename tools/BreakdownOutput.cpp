@@ -24,7 +24,7 @@ const auto* fieldNamed(const Fields& fields, std::string_view name) {
 // The value put into a record's field of that name, so that the record's
 // own printing shows it; false for a name no record has.
 template <class Record, class Field>
-bool holdIn(Record& record, const Field& field, long double value) {
+bool holdIn(Record& record, const Field& field, Extended value) {
     return std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(record.*member)>;
@@ -60,7 +60,7 @@ Kind kindOf(std::string_view field) {
     return Kind::Double;
 }
 
-std::string valueText(std::string_view field, long double value) {
+std::string valueText(std::string_view field, Extended value) {
     if (const HeroField* f = fieldNamed<CHero>(kHeroFields, field)) {
         CHero hero;
         if (holdIn(hero, *f, value)) return FieldText(hero, *f);

@@ -101,7 +101,7 @@ void WriteHeroAndItems(JsonWriter& json, const CHero& hero, std::string_view her
 }
 
 void WriteDerivedFigures(JsonWriter& json, const DerivedFigures& derived) {
-    const std::pair<const char*, std::optional<long double>> figures[] = {
+    const std::pair<const char*, std::optional<Extended>> figures[] = {
         {"damagePerHit", derived.damagePerHit},
         {"attacksPerSecond", derived.attacksPerSecond},
         {"dps", derived.dps},

@@ -80,7 +80,7 @@ const char* roundingWords(Rounding rounding) {
 }
 
 // The formula with each "{}" replaced by the next term.
-std::string filledIn(std::string_view formula, std::initializer_list<long double> terms) {
+std::string filledIn(std::string_view formula, std::initializer_list<Extended> terms) {
     std::string text;
     auto term = terms.begin();
     for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -125,7 +125,7 @@ void BreakdownRecorder::step(const CalculationStep& step) {
 
 void BreakdownRecorder::note(std::string_view fieldName, std::string_view text) {
     FieldBreakdown& field = fieldNamed(fieldName);
-    const long double value = field.lines.empty() ? 0 : field.lines.back().value;
+    const Extended value = field.lines.empty() ? 0 : field.lines.back().value;
     field.lines.push_back({field.label + "：" + std::string(text), value});
 }
 

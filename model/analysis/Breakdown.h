@@ -17,7 +17,7 @@ struct FieldBreakdown {
     std::string label;  // its Chinese name
     struct Line {
         std::string text;
-        long double value = 0;  // the field after this line; the last one for a note
+        Extended value = 0;  // the field after this line; the last one for a note
     };
     std::vector<Line> lines;
 };

@@ -27,14 +27,14 @@ FigureCell twoDecimals(float value) {
     return {StatsText::twoDecimals(value), value};
 }
 
-FigureCell oneDecimal(const std::optional<long double>& value) {
+FigureCell oneDecimal(const std::optional<Extended>& value) {
     return {OneDecimal(value),
             value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt};
 }
 
 }  // namespace
 
-std::string OneDecimal(const std::optional<long double>& value) {
+std::string OneDecimal(const std::optional<Extended>& value) {
     if (!value || !ExtendedMath::isFinite(*value)) return kUndefinedText;
     return NumberFormat::fixed(*value, 1, 1);
 }

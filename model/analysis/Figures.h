@@ -59,4 +59,4 @@ inline constexpr const char* kUndefinedText = "—";
 FigureRow FigureCells(const std::optional<Evaluation>& evaluation);
 
 // DPS and EHP as shown: one decimal, or "—".
-std::string OneDecimal(const std::optional<long double>& value);
+std::string OneDecimal(const std::optional<Extended>& value);

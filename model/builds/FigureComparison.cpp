@@ -15,8 +15,8 @@ std::vector<FigureChange> CompareFigures(const std::optional<Evaluation>& before
         row.after = b[i];
         row.difference = kUndefinedText;
         if (!a[i].value || !b[i].value) continue;
-        const long double difference =
-            static_cast<long double>(*b[i].value) - static_cast<long double>(*a[i].value);
+        const Extended difference =
+            static_cast<Extended>(*b[i].value) - static_cast<Extended>(*a[i].value);
         // Judged as shown: a difference that rounds to nothing is none.
         const std::string shown =
             NumberFormat::fixed(difference, 1, kFigureColumns[i].differenceDecimals);

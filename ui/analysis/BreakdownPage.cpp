@@ -91,7 +91,7 @@ void BreakdownPage::showFields() {
             const QString exact = ToQString(field->lines[line].text);
             steps << cell(ReadableStep(exact, itemName), exact);
         }
-        const long double value = field->lines.empty() ? 0 : field->lines.back().value;
+        const Extended value = field->lines.empty() ? 0 : field->lines.back().value;
         if (!all && steps.isEmpty() && value == 0) continue;
         QStandardItem* group = cell(ToQString(field->label), {});
         for (QStandardItem* step : steps) group->appendRow(step);

@@ -16,8 +16,8 @@ QString shown(double value) {
 
 }  // namespace
 
-QString ShownNumber(long double value) {
-    if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
+QString ShownNumber(Extended value) {
+    if (!ExtendedMath::isFinite(value)) return QString::number(static_cast<double>(value));
     return shown(static_cast<double>(value));
 }
 
@@ -54,6 +54,6 @@ QString ReadableStep(const QString& exact, const ItemNamer& itemName) {
 bool LineContributes(const FieldBreakdown& field, std::size_t line) {
     const FieldBreakdown::Line& here = field.lines.at(line);
     const bool note = here.text.rfind(field.label + "：", 0) == 0;
-    const long double before = line == 0 ? 0 : field.lines[line - 1].value;
+    const Extended before = line == 0 ? 0 : field.lines[line - 1].value;
     return note || here.value != before;
 }

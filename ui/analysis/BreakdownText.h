@@ -11,7 +11,7 @@
 // page shows them as the window rounds, with the exact text as the tip.
 
 // At most two decimals, trailing zeros dropped: 87, 1.6, 12.25.
-QString ShownNumber(long double value);
+QString ShownNumber(Extended value);
 
 // A step's text with its long numbers rounded to two decimals, a storing
 // step that changes nothing as shown left out ("= 1.6 → 1.6，存为单精度"
