@@ -7,12 +7,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+
+#include "data/AtomicWrite.h"
+#include "data/DataFile.h"
 
 namespace {
 
@@ -75,6 +80,37 @@ QJsonObject toJson(const SavedBuild& saved) {
             {"extras", numbers(saved.build.extras)}};
 }
 
+// The builds of a file that exists and reads.
+std::vector<SavedBuild> parse(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail("不是 JSON 文件（" + text(error.errorString()) + "）");
+    const QJsonObject root = document.object();
+    if (root.value("format").toInt() != kFormat || !root.value("builds").isArray())
+        fail("不是格式 1 的配装列表");
+    std::vector<SavedBuild> builds;
+    const QJsonArray entries = root.value("builds").toArray();
+    builds.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QJsonValue& entry : entries) builds.push_back(fromJson(entry));
+    return builds;
+}
+
+// The file's builds; nullopt when there is no file.
+std::optional<std::vector<SavedBuild>> readIfThere(const QString& path) {
+    const DataFileContent content = ReadDataFile(text(path), SavedBuildsFile::kSizeLimit);
+    if (content.problem == DataFileProblem::Missing) return std::nullopt;
+    if (content.problem != DataFileProblem::None)
+        fail("无法读取 " + text(path) + "：" +
+             DescribeForUser(content.problem, SavedBuildsFile::kSizeLimit));
+    return parse(content.bytes);
+}
+
+void makeDirectoryFor(const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        fail("无法建立 " + text(path) + " 所在的文件夹");
+}
+
 }  // namespace
 
 QString SavedBuildsFile::DefaultPath() {
@@ -83,32 +119,23 @@ QString SavedBuildsFile::DefaultPath() {
 }
 
 std::vector<SavedBuild> SavedBuildsFile::Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail("无法读取 " + text(path) + "：" + text(file.errorString()));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
-        fail("不是 JSON 文件（" + text(error.errorString()) + "）");
-    const QJsonObject root = document.object();
-    if (root.value("format").toInt() != kFormat || !root.value("builds").isArray())
-        fail("不是格式 1 的配装列表");
-    std::vector<SavedBuild> builds;
-    for (const QJsonValue& entry : root.value("builds").toArray())
-        builds.push_back(fromJson(entry));
-    return builds;
+    std::optional<std::vector<SavedBuild>> builds = readIfThere(path);
+    if (!builds) fail("无法读取 " + text(path) + "：" + DescribeForUser(DataFileProblem::Missing, 0));
+    return std::move(*builds);
 }
 
 SavedBuildsFile::Loaded SavedBuildsFile::Load(const QString& path) {
     Loaded loaded;
-    if (!QFileInfo::exists(path)) return loaded;
     try {
-        loaded.builds = Read(path);
+        loaded.builds = readIfThere(path).value_or(std::vector<SavedBuild>{});
     } catch (const std::runtime_error& unreadable) {
         loaded.problem = unreadable.what();
         const QString aside =
             path + ".unreadable-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
-        if (QFile::rename(path, aside)) loaded.keptAside = aside;
+        // Renamed only, never copied: a copy would read a FIFO or a device.
+        const QByteArray from = QFile::encodeName(path);
+        if (std::rename(from.constData(), QFile::encodeName(aside).constData()) == 0)
+            loaded.keptAside = aside;
     }
     return loaded;
 }
@@ -117,11 +144,25 @@ void SavedBuildsFile::Write(const QString& path, const std::vector<SavedBuild>& 
     QJsonArray list;
     for (const SavedBuild& saved : builds) list.append(toJson(saved));
     const QJsonObject root{{"format", kFormat}, {"builds", list}};
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        fail("无法建立 " + text(path) + " 所在的文件夹");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 ||
-        !file.commit())
-        fail("无法写入 " + text(path) + "：" + text(file.errorString()));
+    makeDirectoryFor(path);
+    WriteFileAtomically(text(path), std::string_view(bytes.constData(), bytes.size()));
+}
+
+std::vector<SavedBuild> SavedBuildsFile::Update(const QString& path, const Change& change) {
+    makeDirectoryFor(path);
+    const QString lockPath = path + ".lock";
+    // A lock left behind by a copy that has ended is taken over at once.
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            fail("另一个程序正在修改配装列表，" + std::to_string(kLockWaitMs / 1000) +
+                 " 秒内未能等到它完成（锁文件 " + text(lockPath) + "）");
+        fail("无法建立锁文件 " + text(lockPath));
+    }
+    std::vector<SavedBuild> builds = readIfThere(path).value_or(std::vector<SavedBuild>{});
+    change(builds);
+    Write(path, builds);
+    return builds;
 }

@@ -1,14 +1,27 @@
-// The saved builds' file: what is written reads back in a new run, and a
-// file that does not read is kept aside, never lost.
+// The saved builds' file: what is written reads back in a new run, a file
+// that does not read is kept aside, never lost, nothing read can block or
+// run on, a failed write leaves the old file, and two copies of the program
+// changing it at once lose nothing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QProcess>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "model/builds/SavedBuildsFile.h"
+#include "model/builds/SavedBuildsList.h"
 #include "tests/support/BuildOf.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -26,6 +39,26 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string messageOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::runtime_error& failed) {
+        return failed.what();
+    }
+    return "no failure";
+}
+
+std::vector<SavedBuild> manyBuilds(int count) {
+    std::vector<SavedBuild> builds;
+    for (int n = 1; n <= count; ++n) builds.push_back({"配装 " + std::to_string(n), BuildOf(n)});
+    return builds;
 }
 
 TEST(SavedBuildsFile, AWrittenListReadsBackInANewRun) {
@@ -97,6 +130,132 @@ TEST(SavedBuildsFile, AWriteThatCannotBeDoneSaysSo) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("builds.json"), std::string::npos) << e.what();
     }
+}
+
+TEST(SavedBuildsFile, WrittenCompactWhileAnOlderIndentedFileReadsTheSame) {
+    TemporaryDirectory directory;
+    const QString path = pathIn(directory, "builds.json");
+    SavedBuildsFile::Write(path, kBuilds);
+    const QByteArray compact = readBytes(path);
+    EXPECT_FALSE(compact.contains('\n')) << compact.toStdString();
+    EXPECT_FALSE(compact.contains(": ")) << compact.toStdString();
+
+    writeBytes(path, QJsonDocument::fromJson(compact).toJson(QJsonDocument::Indented));
+    EXPECT_EQ(SavedBuildsFile::Read(path), kBuilds);
+}
+
+// Whatever stands under the file's name, reading ends at once with the
+// reason; at start the thing is moved aside, never deleted, and a change
+// made meanwhile by another copy is refused rather than written over it.
+TEST(SavedBuildsFile, OnlyARegularFileWithinTheLimitIsRead) {
+    const struct {
+        const char* shows;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } rows[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "不是普通文件"},
+        {"a link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "不是普通文件"},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "不是普通文件"},
+        {"100 MB",
+         [](const std::string& p) {
+             std::ofstream{p};  // made sparse: nothing of it goes to the disk
+             ASSERT_EQ(truncate(p.c_str(), 100 << 20), 0);
+         },
+         "文件超过 16 MB 上限"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shows);
+        TemporaryDirectory directory;
+        const QString path = pathIn(directory, "builds.json");
+        const std::string expected = "无法读取 " + path.toStdString() + "：" + row.reason;
+        row.make(path.toStdString());
+        const auto made = std::filesystem::symlink_status(path.toStdString()).type();
+
+        EXPECT_EQ(messageOf([&] { SavedBuildsFile::Read(path); }), expected);
+        EXPECT_EQ(messageOf([&] {
+                      SavedBuildsFile::Update(path, [](auto& builds) {
+                          SavedBuildsList::Save(builds, kBuilds[0]);
+                      });
+                  }),
+                  expected);
+        EXPECT_EQ(std::filesystem::symlink_status(path.toStdString()).type(), made);
+
+        const SavedBuildsFile::Loaded loaded = SavedBuildsFile::Load(path);
+        EXPECT_EQ(loaded.problem, expected);
+        EXPECT_TRUE(loaded.builds.empty());
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(loaded.keptAside.toStdString())));
+    }
+}
+
+// The file-size limit stands for a full disk: the list no longer fits, the
+// lock file still does.
+TEST(SavedBuildsFile, AChangeThatCannotBeWrittenLeavesTheFileAsItWas) {
+    TemporaryDirectory directory;
+    const QString path = pathIn(directory, "builds.json");
+    const std::vector<SavedBuild> before = manyBuilds(100);
+    SavedBuildsFile::Write(path, before);
+    const QByteArray bytes = readBytes(path);
+
+    const std::string message = RunUnderFileSizeLimit(bytes.size() / 2, [&] {
+        return messageOf([&] {
+            SavedBuildsFile::Update(path, [](auto& builds) { SavedBuildsList::Save(builds, kBuilds[0]); });
+        });
+    });
+
+    EXPECT_EQ(message, "无法写入 " + path.toStdString() + "：File too large");
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(SavedBuildsFile::Read(path), before);
+    EXPECT_EQ(QDir(pathIn(directory, "")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"builds.json"});
+}
+
+TEST(SavedBuildsFile, AChangeWaitsForAnotherCopyOnlySoLong) {
+    TemporaryDirectory directory;
+    const QString path = pathIn(directory, "builds.json");
+    SavedBuildsFile::Write(path, kBuilds);
+    QLockFile otherCopy(path + ".lock");
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    const std::string message = messageOf([&] {
+        SavedBuildsFile::Update(path, [](auto& builds) { builds.clear(); });
+    });
+
+    EXPECT_EQ(message, "另一个程序正在修改配装列表，5 秒内未能等到它完成（锁文件 " +
+                           path.toStdString() + ".lock）");
+    EXPECT_EQ(SavedBuildsFile::Read(path), kBuilds);
+}
+
+// Each saver adds its builds and deletes every other one, one change at a
+// time, while the other does the same.
+TEST(SavedBuildsFile, TwoCopiesChangingTheListAtOnceLoseNothing) {
+    constexpr int kChanges = 60;
+    TemporaryDirectory directory;
+    const QString path = pathIn(directory, "builds.json");
+    SavedBuildsFile::Write(path, {kBuilds[0]});
+
+    QProcess copies[2];
+    const char* const prefixes[] = {"甲", "乙"};
+    for (int c = 0; c < 2; ++c)
+        copies[c].start(SAVED_BUILDS_SAVER,
+                        {path, QString::fromUtf8(prefixes[c]), QString::number(kChanges)});
+    for (QProcess& copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(120'000));
+        EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().toStdString();
+    }
+
+    std::vector<std::string> expected{kBuilds[0].name};
+    for (const char* prefix : prefixes)
+        for (int n = 2; n <= kChanges; n += 2) expected.push_back(prefix + ("-" + std::to_string(n)));
+    std::vector<std::string> names;
+    for (const SavedBuild& saved : SavedBuildsFile::Read(path)) names.push_back(saved.name);
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // against the real main window, the list kept in its file across runs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,13 +111,60 @@ TEST_F(SavedBuildsPageTest, RenameDeleteExportAndImport) {
 
     page = openPage();
     EXPECT_EQ(names(*page), (std::vector<std::string>{"双", "三"}));
-    page->importFrom(exported);
-    EXPECT_EQ(names(*page), (std::vector<std::string>{"双", "三", "双", "三"}));
-    EXPECT_EQ(names(*openPage()), names(*page)) << "an import is kept";
+    // Into another list, twice: what the list holds already is not added again.
+    SavedBuildsPage other(driver->buildTools(), QString::fromStdString(folder.file("other.json")));
+    other.importFrom(exported);
+    other.importFrom(exported);
+    EXPECT_EQ(names(other), (std::vector<std::string>{"双", "三"}));
+    EXPECT_EQ(SavedBuildsFile::Read(QString::fromStdString(folder.file("other.json"))),
+              other.builds())
+        << "an import is kept";
     page->importFrom(file() + ".missing");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text.rfind("无法导入配装列表\r", 0), 0u) << messages()[0].text;
-    EXPECT_EQ(page->builds().size(), 4u);
+    EXPECT_EQ(page->builds().size(), 2u);
+}
+
+// Two pages on one file stand for two copies of the program: each change
+// is made to the file as the other left it.
+TEST_F(SavedBuildsPageTest, TwoCopiesOfTheProgramKeepEachOthersBuilds) {
+    start(1);
+    auto first = openPage();
+    auto second = openPage();
+    select(*first, -1, "甲");
+    first->saveCurrent();
+    select(*second, -1, "乙");
+    second->saveCurrent();
+    EXPECT_EQ(names(*second), (std::vector<std::string>{"甲", "乙"}));
+
+    select(*first, 0);
+    first->deleteSelected();
+    EXPECT_EQ(names(*first), std::vector<std::string>{"乙"});
+    // An unnamed save numbers past what the other copy saved.
+    select(*second, 1, "");
+    second->saveCurrent();
+    EXPECT_EQ(names(*openPage()), (std::vector<std::string>{"乙", "配装 2"}));
+    EXPECT_TRUE(messages().empty());
+}
+
+// Something that is not a file stands in the list's place for a while: the
+// save is refused at once, kept on the page, and written with the next one.
+TEST_F(SavedBuildsPageTest, ASaveNotWrittenIsWrittenWithTheNext) {
+    start(1);
+    auto page = openPage();
+    ASSERT_EQ(mkfifo(file().toLocal8Bit().constData(), 0600), 0);
+    select(*page, -1, "甲");
+    page->saveCurrent();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+              "配装列表无法保存\r无法读取 " + file().toStdString() + "：不是普通文件");
+    EXPECT_EQ(names(*page), std::vector<std::string>{"甲"});
+
+    ASSERT_TRUE(QFile::remove(file()));
+    select(*page, 0, "乙");
+    page->saveCurrent();
+    EXPECT_EQ(names(*openPage()), (std::vector<std::string>{"甲", "乙"}));
+    EXPECT_EQ(messages().size(), 1u);
 }
 
 TEST_F(SavedBuildsPageTest, ACorruptFileIsKeptAsideAndReported) {

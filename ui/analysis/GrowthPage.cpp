@@ -1,5 +1,6 @@
 #include "ui/analysis/GrowthPage.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/AtomicWrite.h"
 #include "data/NumberFormat.h"
 #include "model/OpenedRecords.h"
 #include "model/PlatformService.h"
@@ -41,6 +42,7 @@ const char* const kSaveText = "保存图像…";
 const char* const kSaveTitle = "保存成长曲线";
 const char* const kSaveFilter = "PNG 图像 (*.png)";
 const char* const kSaveFailed = "成长曲线未能保存到\r";
+const char* const kNoPicture = "无法生成 PNG 图像";
 // Plotted when the page first opens: two figures of one scale.
 const char* const kFirstPlotted[] = {"生命", "有效生命"};
 constexpr int kLevelTicks = 13;  // every other level: 1, 3, … 25
@@ -310,12 +312,20 @@ QLineF GrowthPage::levelMarker() const {
 }
 
 bool GrowthPage::savePlot(const QString& path) const {
-    QSaveFile file(path);
-    const QPixmap picture = m_chartView->grab();
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit()) return true;
-    file.cancelWriting();
-    Platform().showMessage(kSaveFailed + ToStd(path) + "\r" + ToStd(file.errorString()));
-    return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!m_chartView->grab().save(&buffer, "PNG")) {
+        Platform().showMessage(kSaveFailed + ToStd(path) + "\r" + kNoPicture);
+        return false;
+    }
+    try {
+        WriteFileAtomically(ToStd(path), std::string_view(png.constData(), png.size()));
+    } catch (const FileWriteError& failed) {
+        Platform().showMessage(kSaveFailed + ToStd(path) + "\r" + failed.reason());
+        return false;
+    }
+    return true;
 }
 
 void GrowthPage::askAndSavePlot() {

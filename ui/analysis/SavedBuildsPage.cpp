@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "model/BuildChanges.h"
 #include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
 #include "model/PlatformService.h"
+#include "model/builds/SavedBuildsList.h"
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"
@@ -138,23 +140,36 @@ void SavedBuildsPage::showList() {
     select(std::min(row, m_list->rowCount() - 1));
 }
 
-void SavedBuildsPage::store() {
-    if (m_filePath.isEmpty()) return;
-    try {
-        SavedBuildsFile::Write(m_filePath, m_builds);
-    } catch (const std::runtime_error& failed) {
-        Platform().showMessage(BuildMessages::UnwritableList(failed.what()));
+void SavedBuildsPage::change(SavedBuildsFile::Change edit) {
+    m_unwritten.push_back(std::move(edit));
+    if (!m_filePath.isEmpty()) {
+        try {
+            m_builds = SavedBuildsFile::Update(m_filePath, [this](std::vector<SavedBuild>& builds) {
+                for (const SavedBuildsFile::Change& unwritten : m_unwritten) unwritten(builds);
+            });
+            m_unwritten.clear();
+            showList();
+            return;
+        } catch (const std::runtime_error& failed) {
+            Platform().showMessage(BuildMessages::UnwritableList(failed.what()));
+        }
     }
+    m_unwritten.back()(m_builds);
+    showList();
 }
 
 void SavedBuildsPage::saveCurrent() {
-    const QString typed = m_name->text().trimmed();
-    const std::string name =
-        typed.isEmpty() ? "配装 " + std::to_string(m_builds.size() + 1) : ToStd(typed);
-    m_builds.push_back({name, CurrentBuild()});
-    store();
-    showList();
-    select(static_cast<int>(m_builds.size()) - 1);
+    const std::string typed = ToStd(m_name->text().trimmed());
+    const Build build = CurrentBuild();
+    // Without a typed name, the first free one of the list the change meets.
+    const auto name = std::make_shared<std::string>(typed);
+    change([typed, build, name](std::vector<SavedBuild>& builds) {
+        *name = typed.empty() ? SavedBuildsList::UnusedName(builds) : typed;
+        SavedBuildsList::Save(builds, {*name, build});
+    });
+    const auto saved = std::find_if(m_builds.begin(), m_builds.end(),
+                                    [&](const SavedBuild& kept) { return kept.name == *name; });
+    select(static_cast<int>(saved - m_builds.begin()));
 }
 
 void SavedBuildsPage::loadSelected() {
@@ -170,31 +185,31 @@ void SavedBuildsPage::renameSelected() {
 
 void SavedBuildsPage::rename(int row, const QString& name) {
     const QString typed = name.trimmed();
-    if (row >= 0 && row < static_cast<int>(m_builds.size()) && !typed.isEmpty()) {
-        m_builds[static_cast<std::size_t>(row)].name = ToStd(typed);
-        store();
+    if (row < 0 || row >= static_cast<int>(m_builds.size()) || typed.isEmpty()) {
+        showList();  // an empty name typed in place shows the old one again
+        return;
     }
-    showList();  // an empty name typed in place shows the old one again
+    change([shown = m_builds[static_cast<std::size_t>(row)], name = ToStd(typed)](
+               std::vector<SavedBuild>& builds) { SavedBuildsList::Rename(builds, shown, name); });
 }
 
 void SavedBuildsPage::deleteSelected() {
     const int row = selectedRow();
     if (row < 0) return;
     m_deleted.push_back({row, m_builds[static_cast<std::size_t>(row)]});
-    m_builds.erase(m_builds.begin() + row);
-    store();
-    showList();
+    change([shown = m_builds[static_cast<std::size_t>(row)]](std::vector<SavedBuild>& builds) {
+        SavedBuildsList::Remove(builds, shown);
+    });
 }
 
 void SavedBuildsPage::undoDelete() {
     if (m_deleted.empty()) return;
     auto [row, saved] = std::move(m_deleted.back());
     m_deleted.pop_back();
-    row = std::min(row, static_cast<int>(m_builds.size()));
-    m_builds.insert(m_builds.begin() + row, std::move(saved));
-    store();
-    showList();
-    select(row);
+    change([row, saved](std::vector<SavedBuild>& builds) {
+        SavedBuildsList::Restore(builds, static_cast<std::size_t>(row), saved);
+    });
+    select(std::min(row, static_cast<int>(m_builds.size()) - 1));
 }
 
 std::function<void()> SavedBuildsPage::listKeyAction(QKeyCombination key) {
@@ -240,12 +255,14 @@ void SavedBuildsPage::exportTo(const QString& path) {
 }
 
 void SavedBuildsPage::importFrom(const QString& path) {
+    std::vector<SavedBuild> imported;
     try {
-        for (SavedBuild& saved : SavedBuildsFile::Read(path)) m_builds.push_back(std::move(saved));
+        imported = SavedBuildsFile::Read(path);
     } catch (const std::runtime_error& failed) {
         Platform().showMessage(BuildMessages::UnreadableImport(failed.what()));
         return;
     }
-    store();
-    showList();
+    change([imported = std::move(imported)](std::vector<SavedBuild>& builds) {
+        SavedBuildsList::Import(builds, imported);
+    });
 }

@@ -16,7 +16,10 @@ class QTableWidget;
 // into the main window (through its handlers, one step of the history),
 // rename, delete (and bring back), pin one for the comparison, export the list to a file and
 // import one. The list lives in a JSON file (model/builds/SavedBuildsFile.h),
-// written after every change, so it survives a restart. In the list, Enter
+// shared with any other copy of the program: every change is made to the
+// file as it is then, so the page shows what the others saved too. A change
+// that could not be written stays on the page and goes into the file with
+// the next change that can. In the list, Enter
 // loads the row, F2 renames it in place, Delete removes it and Ctrl+Z
 // brings back what Delete removed.
 class SavedBuildsPage : public AnalysisPage {
@@ -52,13 +55,15 @@ private:
     // What a key pressed in the list does, if anything.
     std::function<void()> listKeyAction(QKeyCombination key);
     void showList();
-    void store();
+    // Makes the change to the file's list and shows the result.
+    void change(SavedBuildsFile::Change edit);
     int selectedRow() const;
 
     BuildTools& m_tools;
     QString m_filePath;  // empty: an unreadable file stayed in place, write nothing
     std::vector<SavedBuild> m_builds;
     std::vector<std::pair<int, SavedBuild>> m_deleted;  // row and build, the latest last
+    std::vector<SavedBuildsFile::Change> m_unwritten;   // in order, made on m_builds only
     QTableWidget* m_list;
     QLineEdit* m_name;
 };
