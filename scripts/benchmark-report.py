@@ -212,6 +212,17 @@ def analysis_rows(found):
     return rows
 
 
+def saved_builds_rows(found):
+    how = ("bench_saved_builds: the 配装 tab on the real program, 10 000 builds in the file; "
+           "saving includes reading the file again under its lock and forcing it to the disk")
+    return [
+        timed_row(found, "BM_OpenTenThousandSavedBuilds", "配装 tab opened with 10 000 builds",
+                  200e6, "≤ 200 ms", how),
+        timed_row(found, "BM_SaveIntoTenThousandSavedBuilds", "one build saved among 10 000",
+                  100e6, "≤ 100 ms", how),
+    ]
+
+
 def startup_row(startup):
     figure = "start-up to first frame"
     goal = f"≤ {STARTUP_GOAL} × anchor"
@@ -283,6 +294,7 @@ def main():
         refresh_window_row(found),
         portrait_click_row(found),
         *analysis_rows(found),
+        *saved_builds_rows(found),
         startup_row(startup),
         memory_row(startup),
         stats_process_row(results),

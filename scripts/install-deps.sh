@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n  # Qt's own dialog and menu texts in Chinese
   libsqlcipher-dev sqlcipher
   libgif-dev
+  rapidjson-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-wqy-microhei
   xvfb xauth

@@ -1,12 +1,14 @@
 #include "model/builds/SavedBuildsFile.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <array>
@@ -32,67 +34,95 @@ std::string text(const QString& string) {
     return string.toStdString();
 }
 
-QJsonArray numbers(const auto& values) {
-    QJsonArray array;
-    for (std::int32_t value : values) array.append(value);
-    return array;
-}
-
-std::int32_t integer(const QJsonValue& value, const char* field) {
-    const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != std::floor(number) ||
-        number < std::numeric_limits<std::int32_t>::min() ||
+std::int32_t integer(const rapidjson::Value* value, const char* field) {
+    const double number = value != nullptr && value->IsNumber() ? value->GetDouble() : 0.5;
+    if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
         number > std::numeric_limits<std::int32_t>::max())
         fail(std::string("“") + field + "”不是整数");
     return static_cast<std::int32_t>(number);
 }
 
 template <std::size_t N>
-std::array<std::int32_t, N> integers(const QJsonValue& value, const char* field) {
-    const QJsonArray array = value.toArray();
-    if (!value.isArray() || array.size() != static_cast<qsizetype>(N))
+std::array<std::int32_t, N> integers(const rapidjson::Value* value, const char* field) {
+    if (value == nullptr || !value->IsArray() || value->Size() != N)
         fail(std::string("“") + field + "”应有 " + std::to_string(N) + " 个整数");
     std::array<std::int32_t, N> result{};
-    for (std::size_t i = 0; i < N; ++i)
-        result[i] = integer(array[static_cast<qsizetype>(i)], field);
+    for (rapidjson::SizeType i = 0; i < N; ++i) result[i] = integer(&(*value)[i], field);
     return result;
 }
 
-SavedBuild fromJson(const QJsonValue& value) {
-    const QJsonObject object = value.toObject();
-    if (!value.isObject() || !object.value("name").isString()) fail("有一个配装没有名称");
+// The object's member of that name, or null.
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() ? &found->value : nullptr;
+}
+
+SavedBuild fromJson(const rapidjson::Value& value) {
+    const rapidjson::Value* name = value.IsObject() ? member(value, "name") : nullptr;
+    if (name == nullptr || !name->IsString()) fail("有一个配装没有名称");
     SavedBuild saved;
-    saved.name = text(object.value("name").toString());
-    saved.build.heroSN = integer(object.value("hero"), "hero");
-    saved.build.level = integer(object.value("level"), "level");
+    saved.name.assign(name->GetString(), name->GetStringLength());
+    saved.build.heroSN = integer(member(value, "hero"), "hero");
+    saved.build.level = integer(member(value, "level"), "level");
     if (saved.build.level < GameLimits::kMinLevel || saved.build.level > GameLimits::kMaxLevel)
         fail("配装“" + saved.name + "”的等级超出 1～25");
-    saved.build.slots = integers<GameLimits::kInventorySlots>(object.value("slots"), "slots");
-    saved.build.extras = integers<GameLimits::kExtraCount>(object.value("extras"), "extras");
+    saved.build.slots = integers<GameLimits::kInventorySlots>(member(value, "slots"), "slots");
+    saved.build.extras = integers<GameLimits::kExtraCount>(member(value, "extras"), "extras");
     return saved;
 }
 
-QJsonObject toJson(const SavedBuild& saved) {
-    return {{"name", QString::fromStdString(saved.name)},
-            {"hero", saved.build.heroSN},
-            {"level", saved.build.level},
-            {"slots", numbers(saved.build.slots)},
-            {"extras", numbers(saved.build.extras)}};
+void writeNumbers(rapidjson::Writer<rapidjson::StringBuffer>& json, const char* key,
+                  const auto& values) {
+    json.Key(key);
+    json.StartArray();
+    for (std::int32_t value : values) json.Int(value);
+    json.EndArray();
 }
 
-// The builds of a file that exists and reads.
+// Compact, in the order of the format's description.
+rapidjson::StringBuffer toJson(const std::vector<SavedBuild>& builds) {
+    rapidjson::StringBuffer bytes;
+    rapidjson::Writer<rapidjson::StringBuffer> json(bytes);
+    json.StartObject();
+    json.Key("format");
+    json.Int(kFormat);
+    json.Key("builds");
+    json.StartArray();
+    for (const SavedBuild& saved : builds) {
+        json.StartObject();
+        json.Key("name");
+        json.String(saved.name.data(), static_cast<rapidjson::SizeType>(saved.name.size()));
+        json.Key("hero");
+        json.Int(saved.build.heroSN);
+        json.Key("level");
+        json.Int(saved.build.level);
+        writeNumbers(json, "slots", saved.build.slots);
+        writeNumbers(json, "extras", saved.build.extras);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return bytes;
+}
+
+// The builds of a file that exists and reads. Parsed without recursion, so
+// that no nesting, however deep, can exhaust the stack, and names are
+// checked to be UTF-8.
 std::vector<SavedBuild> parse(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        fail("不是 JSON 文件（" + text(error.errorString()) + "）");
-    const QJsonObject root = document.object();
-    if (root.value("format").toInt() != kFormat || !root.value("builds").isArray())
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
+        bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (document.HasParseError())
+        fail(std::string("不是 JSON 文件（") + rapidjson::GetParseError_En(document.GetParseError()) +
+             "，位置 " + std::to_string(document.GetErrorOffset()) + "）");
+    const rapidjson::Value* format = document.IsObject() ? member(document, "format") : nullptr;
+    const rapidjson::Value* entries = document.IsObject() ? member(document, "builds") : nullptr;
+    if (format == nullptr || !format->IsNumber() || format->GetDouble() != kFormat ||
+        entries == nullptr || !entries->IsArray())
         fail("不是格式 1 的配装列表");
     std::vector<SavedBuild> builds;
-    const QJsonArray entries = root.value("builds").toArray();
-    builds.reserve(static_cast<std::size_t>(entries.size()));
-    for (const QJsonValue& entry : entries) builds.push_back(fromJson(entry));
+    builds.reserve(entries->Size());
+    for (const rapidjson::Value& entry : entries->GetArray()) builds.push_back(fromJson(entry));
     return builds;
 }
 
@@ -120,7 +150,8 @@ QString SavedBuildsFile::DefaultPath() {
 
 std::vector<SavedBuild> SavedBuildsFile::Read(const QString& path) {
     std::optional<std::vector<SavedBuild>> builds = readIfThere(path);
-    if (!builds) fail("无法读取 " + text(path) + "：" + DescribeForUser(DataFileProblem::Missing, 0));
+    if (!builds)
+        fail("无法读取 " + text(path) + "：" + DescribeForUser(DataFileProblem::Missing, 0));
     return std::move(*builds);
 }
 
@@ -141,13 +172,9 @@ SavedBuildsFile::Loaded SavedBuildsFile::Load(const QString& path) {
 }
 
 void SavedBuildsFile::Write(const QString& path, const std::vector<SavedBuild>& builds) {
-    QJsonArray list;
-    for (const SavedBuild& saved : builds) list.append(toJson(saved));
-    const QJsonObject root{{"format", kFormat}, {"builds", list}};
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
-
+    const rapidjson::StringBuffer bytes = toJson(builds);
     makeDirectoryFor(path);
-    WriteFileAtomically(text(path), std::string_view(bytes.constData(), bytes.size()));
+    WriteFileAtomically(text(path), std::string_view(bytes.GetString(), bytes.GetSize()));
 }
 
 std::vector<SavedBuild> SavedBuildsFile::Update(const QString& path, const Change& change) {

@@ -35,7 +35,9 @@ TEST(AtomicWrite, TheNewContentReplacesWhateverHadTheName) {
     } rows[] = {
         {"no file yet", [](const std::string&, const std::string&) {}},
         {"an older, longer file",
-         [](const std::string& p, const std::string&) { std::ofstream(p) << std::string(5000, 'o'); }},
+         [](const std::string& p, const std::string&) {
+             std::ofstream(p) << std::string(5000, 'o');
+         }},
         {"a link to another file (replaced, not written through)",
          [](const std::string& p, const std::string& elsewhere) {
              std::ofstream(elsewhere) << "keep me";

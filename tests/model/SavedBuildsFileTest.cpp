@@ -4,8 +4,6 @@
 // changing it at once lose nothing.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +13,13 @@
 #include <QProcess>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "model/builds/SavedBuildsFile.h"
 #include "model/builds/SavedBuildsList.h"
 #include "tests/support/BuildOf.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/InPlaceOfAFile.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -97,6 +95,10 @@ TEST(SavedBuildsFile, AnUnreadableFileIsKeptAsideAndTheListStartsEmpty) {
         {"five slots",
          R"({"format": 1, "builds": [{"name": "a", "hero": 1, "level": 1, "slots": [0,0,0,0,0], "extras": [0,0,0,0,0,0]}]})"},
         {"binary", QByteArray("\x00\xff\xfe", 3)},
+        {"a name that is not UTF-8",
+         "{\"format\": 1, \"builds\": [{\"name\": \"\xff\", \"hero\": 1, \"level\": 1, "
+         "\"slots\": [0,0,0,0,0,0], \"extras\": [0,0,0,0,0,0]}]}"},
+        {"nested a million deep", "{\"format\": 1, \"builds\": " + QByteArray(1 << 20, '[')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
@@ -148,26 +150,7 @@ TEST(SavedBuildsFile, WrittenCompactWhileAnOlderIndentedFileReadsTheSame) {
 // reason; at start the thing is moved aside, never deleted, and a change
 // made meanwhile by another copy is refused rather than written over it.
 TEST(SavedBuildsFile, OnlyARegularFileWithinTheLimitIsRead) {
-    const struct {
-        const char* shows;
-        std::function<void(const std::string& path)> make;
-        const char* reason;
-    } rows[] = {
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-         "不是普通文件"},
-        {"a link to /dev/zero",
-         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "不是普通文件"},
-        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-         "不是普通文件"},
-        {"100 MB",
-         [](const std::string& p) {
-             std::ofstream{p};  // made sparse: nothing of it goes to the disk
-             ASSERT_EQ(truncate(p.c_str(), 100 << 20), 0);
-         },
-         "文件超过 16 MB 上限"},
-    };
-    for (const auto& row : rows) {
+    for (const InPlaceOfAFile& row : ThingsInPlaceOfAFile()) {
         SCOPED_TRACE(row.shows);
         TemporaryDirectory directory;
         const QString path = pathIn(directory, "builds.json");
@@ -177,9 +160,8 @@ TEST(SavedBuildsFile, OnlyARegularFileWithinTheLimitIsRead) {
 
         EXPECT_EQ(messageOf([&] { SavedBuildsFile::Read(path); }), expected);
         EXPECT_EQ(messageOf([&] {
-                      SavedBuildsFile::Update(path, [](auto& builds) {
-                          SavedBuildsList::Save(builds, kBuilds[0]);
-                      });
+                      SavedBuildsFile::Update(
+                          path, [](auto& builds) { SavedBuildsList::Save(builds, kBuilds[0]); });
                   }),
                   expected);
         EXPECT_EQ(std::filesystem::symlink_status(path.toStdString()).type(), made);
@@ -203,7 +185,8 @@ TEST(SavedBuildsFile, AChangeThatCannotBeWrittenLeavesTheFileAsItWas) {
 
     const std::string message = RunUnderFileSizeLimit(bytes.size() / 2, [&] {
         return messageOf([&] {
-            SavedBuildsFile::Update(path, [](auto& builds) { SavedBuildsList::Save(builds, kBuilds[0]); });
+            SavedBuildsFile::Update(
+                path, [](auto& builds) { SavedBuildsList::Save(builds, kBuilds[0]); });
         });
     });
 
@@ -221,9 +204,8 @@ TEST(SavedBuildsFile, AChangeWaitsForAnotherCopyOnlySoLong) {
     QLockFile otherCopy(path + ".lock");
     ASSERT_TRUE(otherCopy.tryLock(0));
 
-    const std::string message = messageOf([&] {
-        SavedBuildsFile::Update(path, [](auto& builds) { builds.clear(); });
-    });
+    const std::string message =
+        messageOf([&] { SavedBuildsFile::Update(path, [](auto& builds) { builds.clear(); }); });
 
     EXPECT_EQ(message, "另一个程序正在修改配装列表，5 秒内未能等到它完成（锁文件 " +
                            path.toStdString() + ".lock）");
@@ -250,7 +232,8 @@ TEST(SavedBuildsFile, TwoCopiesChangingTheListAtOnceLoseNothing) {
 
     std::vector<std::string> expected{kBuilds[0].name};
     for (const char* prefix : prefixes)
-        for (int n = 2; n <= kChanges; n += 2) expected.push_back(prefix + ("-" + std::to_string(n)));
+        for (int n = 2; n <= kChanges; n += 2)
+            expected.push_back(prefix + ("-" + std::to_string(n)));
     std::vector<std::string> names;
     for (const SavedBuild& saved : SavedBuildsFile::Read(path)) names.push_back(saved.name);
     std::sort(expected.begin(), expected.end());

@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     const QString path = QString::fromLocal8Bit(argv[1]);
     const std::string prefix = argv[2];
     const int count = std::stoi(argv[3]);
-    const auto saved = [&](int n) { return SavedBuild{prefix + "-" + std::to_string(n), BuildOf(n)}; };
+    const auto saved = [&](int n) {
+        return SavedBuild{prefix + "-" + std::to_string(n), BuildOf(n)};
+    };
     try {
         for (int n = 1; n <= count; ++n) {
             SavedBuildsFile::Update(path, [&](std::vector<SavedBuild>& builds) {

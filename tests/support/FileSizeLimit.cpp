@@ -34,8 +34,10 @@ std::string RunUnderFileSizeLimit(std::int64_t bytes, const std::function<std::s
     std::string result;
     char chunk[4096];
     for (ssize_t got; (got = ::read(channel[0], chunk, sizeof chunk)) != 0;) {
-        if (got > 0) result.append(chunk, static_cast<std::size_t>(got));
-        else if (errno != EINTR) break;
+        if (got > 0)
+            result.append(chunk, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
     }
     ::close(channel[0]);
     int status = 0;
