@@ -28,6 +28,10 @@ PlatformService* g_installed = nullptr;
 
 }  // namespace
 
+std::string PlatformService::askFileName(FileDialog, const std::string&, const std::string&) {
+    return {};
+}
+
 PlatformService& Platform() {
     return g_installed != nullptr ? *g_installed : g_standardService;
 }

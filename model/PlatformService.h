@@ -3,9 +3,9 @@
 #include <string>
 
 // What the program asks of its surroundings beyond its own windows: message
-// boxes, the standard error report, termination and opening web pages. The
-// real program shows boxes and posts a quit; the headless driver and the
-// tests install a recorder instead.
+// boxes, file dialogs, the standard error report, termination and opening
+// web pages. The real program shows boxes and posts a quit; the headless
+// driver and the tests install a recorder instead.
 class PlatformService {
 public:
     virtual ~PlatformService() = default;
@@ -19,6 +19,12 @@ public:
     virtual void requestTerminate() = 0;
     // Opens a web address in the user's browser; failures are not reported.
     virtual void openUrl(const std::string& url) = 0;
+    // A modal file dialog with a title and a filter such as "配装列表 (*.json)":
+    // the file the user chose to open or to save to, empty when they
+    // cancelled. Where there is no one to ask, every dialog is cancelled.
+    enum class FileDialog { Open, Save };
+    virtual std::string askFileName(FileDialog kind, const std::string& title,
+                                    const std::string& filter);
 };
 
 PlatformService& Platform();

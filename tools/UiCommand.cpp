@@ -34,10 +34,13 @@ int driveUi(const Arguments& args) {
                      "[--app-dir DIR] [--seed N] [--force] [STEP...] [--dump FILE.json] "
                      "[--screenshot FILE.png] [--analysis-screenshot FILE.png]",
                      "Drives the real window headless. STEP is click:NAME (a TabSheet name "
-                     "brings that tab to the front; Form2.NAME for the skill-list window), "
+                     "brings that tab to the front; Form2.NAME for the skill-list window; a "
+                     "button of the analysis window by its caption), "
                      "set:NAME=TEXT, enter:NAME, leave:NAME, hover:NAME (the mouse onto the "
-                     "control) or key:SEQUENCE (keys such as F2, Ctrl+C or Esc, pressed in the "
-                     "window that has the focus). A step on a control a user cannot reach "
+                     "control), key:SEQUENCE (keys such as F2, Ctrl+C or Esc, pressed in the "
+                     "window that has the focus), clipboard:TEXT or file:PATH (the answer to "
+                     "the next file dialog; file: cancels it, and a dialog with no answer "
+                     "given ends the run). A step on a control a user cannot reach "
                      "(hidden, disabled, on a tab not in front, or a read-only box typed into) "
                      "fails unless --force is given.");
     line.addOption("app-dir", "DIR",

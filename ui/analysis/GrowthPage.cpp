@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGuiApplication>
@@ -329,7 +328,7 @@ bool GrowthPage::savePlot(const QString& path) const {
 }
 
 void GrowthPage::askAndSavePlot() {
-    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(kSaveTitle),
-                                                      QString(), QString::fromUtf8(kSaveFilter));
-    if (!path.isEmpty()) savePlot(path);
+    const std::string path =
+        Platform().askFileName(PlatformService::FileDialog::Save, kSaveTitle, kSaveFilter);
+    if (!path.empty()) savePlot(ToQString(path));
 }

@@ -1,6 +1,5 @@
 #include "ui/analysis/SavedBuildsPage.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -91,15 +90,15 @@ void SavedBuildsPage::addButtons() {
         {"固定对比", [this] { pinSelected(); }},
         {"导出列表…",
          [this] {
-             const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出配装列表"),
-                                                               {}, QString::fromUtf8(kJsonFilter));
-             if (!path.isEmpty()) exportTo(path);
+             const std::string path = Platform().askFileName(PlatformService::FileDialog::Save,
+                                                             "导出配装列表", kJsonFilter);
+             if (!path.empty()) exportTo(ToQString(path));
          }},
         {"导入列表…",
          [this] {
-             const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入配装列表"),
-                                                               {}, QString::fromUtf8(kJsonFilter));
-             if (!path.isEmpty()) importFrom(path);
+             const std::string path = Platform().askFileName(PlatformService::FileDialog::Open,
+                                                             "导入配装列表", kJsonFilter);
+             if (!path.empty()) importFrom(ToQString(path));
          }},
     };
     int place = 0;

@@ -1,5 +1,6 @@
 #include "ui/driver/HeadlessDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -97,11 +98,14 @@ HeadlessDriver::~HeadlessDriver() {
     SetPlatform(nullptr);
 }
 
-Control& HeadlessDriver::find(const std::string& name) {
+Control* HeadlessDriver::lookUp(const std::string& name) {
     const std::string prefix = kForm2Prefix;
-    Control* control = name.starts_with(prefix)
-                           ? form2().controls().find(name.substr(prefix.size()))
-                           : form1().controls().find(name);
+    return name.starts_with(prefix) ? form2().controls().find(name.substr(prefix.size()))
+                                    : form1().controls().find(name);
+}
+
+Control& HeadlessDriver::find(const std::string& name) {
+    Control* control = lookUp(name);
     if (control == nullptr) throw std::invalid_argument("no control named " + name);
     return *control;
 }
@@ -115,12 +119,17 @@ void HeadlessDriver::step(const std::string& step, Reach reach) {
         QGuiApplication::clipboard()->setText(ToQString(name));
         return;
     }
+    if (action == "file") {
+        m_platform.answerFileDialog(name);
+        return;
+    }
+    const std::size_t unanswered = m_platform.unansweredDialogs().size();
     ControlRegistry& registry =
         name.starts_with(kForm2Prefix) ? form2().controls() : form1().controls();
-    const auto refuseOutOfReach = [&](const Control& target, const QWidget* widget) {
+    const auto refuseOutOfReach = [&](const std::string& target, const QWidget* widget) {
         if (reach == Reach::Forced) return;
         if (const std::string why = WhyOutOfReach(widget); !why.empty())
-            throw StepRefused(step + " refused: " + target.name + " " + why);
+            throw StepRefused(step + " refused: " + target + " " + why);
     };
     if (action == "set") {
         const auto equals = name.find('=');
@@ -130,31 +139,36 @@ void HeadlessDriver::step(const std::string& step, Reach reach) {
         Control& input = find(name.substr(0, equals));
         if (input.kind != ControlKind::Edit && input.kind != ControlKind::Memo)
             throw std::invalid_argument(input.name + " takes no typing");
-        refuseOutOfReach(input, input.widget);
+        refuseOutOfReach(input.name, input.widget);
         if (reach == Reach::AsUser && IsReadOnly(input.widget))
             throw StepRefused(step + " refused: " + input.name + " is read-only");
         ApplyCaption(input, text);  // the input's change event fires from here
+    } else if (action == "click" && analysisButton(name) != nullptr) {
+        QAbstractButton* button = analysisButton(name);
+        refuseOutOfReach(name, button);
+        button->click();
     } else if (action == "click") {
         Control& target = find(name);
         if (target.kind == ControlKind::TabSheet) {
             // A click on a tab brings its sheet to the front; the tab itself
             // shows while its page control does.
             const QTabWidget* pages = PagesOf(target.widget);
-            refuseOutOfReach(target, pages ? static_cast<const QWidget*>(pages) : target.widget);
+            refuseOutOfReach(target.name,
+                             pages ? static_cast<const QWidget*>(pages) : target.widget);
             SelectSheet(target);
         } else {
-            refuseOutOfReach(target, target.widget);
+            refuseOutOfReach(target.name, target.widget);
             registry.fire(target, ControlEvent::Click);
         }
     } else if (action == "enter") {
         Control& target = find(name);
-        refuseOutOfReach(target, target.widget);
+        refuseOutOfReach(target.name, target.widget);
         registry.fire(target, ControlEvent::MouseMove);
     } else if (action == "leave") {
         registry.fire(find(name), ControlEvent::MouseLeave);  // the mouse may leave anything
     } else if (action == "hover") {
         Control& target = find(name);
-        refuseOutOfReach(target, target.widget);
+        refuseOutOfReach(target.name, target.widget);
         hover(target);
     } else if (action == "key") {
         pressKeys(name);
@@ -163,6 +177,23 @@ void HeadlessDriver::step(const std::string& step, Reach reach) {
     }
     QApplication::processEvents();
     awaitBackgroundWork();
+    // The dialog was cancelled so that the run goes on no further than here.
+    if (m_platform.unansweredDialogs().size() > unanswered)
+        throw std::invalid_argument(step + " opened the file dialog " +
+                                    m_platform.unansweredDialogs().back() +
+                                    " with no file:PATH step before it to answer it");
+}
+
+QAbstractButton* HeadlessDriver::analysisButton(const std::string& caption) {
+    if (!m_analysis->isOpen() || lookUp(caption) != nullptr) return nullptr;
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* button : m_analysis->window()->findChildren<QAbstractButton*>()) {
+        if (ToStd(button->text()) != caption) continue;
+        // Of buttons with one caption on several tabs, the one in front.
+        if (button->isVisible()) return button;
+        if (found == nullptr) found = button;
+    }
+    return found;
 }
 
 void HeadlessDriver::awaitBackgroundWork() {

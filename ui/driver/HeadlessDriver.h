@@ -13,6 +13,7 @@
 #include "ui/driver/RecordingPlatformService.h"
 #include "ui/windows/ProgramEntry.h"
 
+class QAbstractButton;
 class QWidget;
 
 // Runs the real start-up without a screen and then plays steps on the
@@ -31,15 +32,18 @@ public:
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
-    // One step: "click:NAME", "set:NAME=TEXT", "enter:NAME", "leave:NAME",
+    // One step: "click:NAME" (a control of the main windows, or else a
+    // button of the analysis window by its caption), "set:NAME=TEXT", "enter:NAME", "leave:NAME",
     // "hover:NAME" (the mouse moved onto the control's centre),
     // "key:SEQUENCE" (a key sequence such as F2, Ctrl+Z or Esc, pressed in
-    // the window that has the focus) or "clipboard:TEXT" (the text put on
-    // the clipboard). A step ends when the work it started in the
+    // the window that has the focus), "clipboard:TEXT" (the text put on
+    // the clipboard) or "file:PATH" (the answer to the next file dialog;
+    // "file:" cancels it). A step ends when the work it started in the
     // background (a search of the analysis window) has ended, as a user
     // waits for it. Controls of the skill-list window are
     // named "Form2.NAME". Throws std::invalid_argument for a malformed step
-    // or an unknown control, and StepRefused, naming the control and why, for
+    // or an unknown control or a step that opened a file dialog with no
+    // answer given, and StepRefused, naming the control and why, for
     // a step no user could do unless `reach` is Forced.
     enum class Reach { AsUser, Forced };
     void step(const std::string& step, Reach reach = Reach::AsUser);
@@ -57,7 +61,12 @@ public:
     std::vector<std::string> filesWritten() const;
 
 private:
+    Control* lookUp(const std::string& name);  // null when there is none
     Control& find(const std::string& name);
+    // The analysis window's button with the caption, the one on the tab in
+    // front first; null when the window is closed or has none, or when a
+    // control of the main windows has that name.
+    QAbstractButton* analysisButton(const std::string& caption);
     void pressKeys(const std::string& sequence);
     void hover(Control& control);
     void awaitBackgroundWork();

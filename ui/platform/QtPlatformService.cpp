@@ -1,7 +1,8 @@
 #include "ui/platform/QtPlatformService.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -34,6 +35,15 @@ void QtPlatformService::requestTerminate() {
 
 void QtPlatformService::openUrl(const std::string& url) {
     if (IsWebAddress(url)) QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+std::string QtPlatformService::askFileName(FileDialog kind, const std::string& title,
+                                           const std::string& filter) {
+    QWidget* parent = QApplication::activeWindow();
+    return ToStd(
+        kind == FileDialog::Open
+            ? QFileDialog::getOpenFileName(parent, ToQString(title), {}, ToQString(filter))
+            : QFileDialog::getSaveFileName(parent, ToQString(title), {}, ToQString(filter)));
 }
 
 bool IsWebAddress(const std::string& url) {
