@@ -140,8 +140,8 @@ void SavedBuildsPage::showList() {
 }
 
 void SavedBuildsPage::change(SavedBuildsFile::Change edit) {
-    m_unwritten.push_back(std::move(edit));
     if (!m_filePath.isEmpty()) {
+        m_unwritten.push_back(edit);
         try {
             m_builds = SavedBuildsFile::Update(m_filePath, [this](std::vector<SavedBuild>& builds) {
                 for (const SavedBuildsFile::Change& unwritten : m_unwritten) unwritten(builds);
@@ -153,7 +153,7 @@ void SavedBuildsPage::change(SavedBuildsFile::Change edit) {
             Platform().showMessage(BuildMessages::UnwritableList(failed.what()));
         }
     }
-    m_unwritten.back()(m_builds);
+    edit(m_builds);
     showList();
 }
 
