@@ -93,6 +93,12 @@ std::optional<std::string> CommandLine::value(const std::string& name) const {
     return m_parser->value(qt(name)).toStdString();
 }
 
+std::vector<std::string> CommandLine::values(const std::string& name) const {
+    std::vector<std::string> all;
+    for (const QString& value : m_parser->values(qt(name))) all.push_back(value.toStdString());
+    return all;
+}
+
 bool CommandLine::isSet(const std::string& name) const {
     return m_parser->isSet(qt(name));
 }

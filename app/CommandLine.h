@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool parse(const std::vector<std::string>& words);
 
     std::optional<std::string> value(const std::string& name) const;
+    // Every value of an option given more than once, in order.
+    std::vector<std::string> values(const std::string& name) const;
     bool isSet(const std::string& name) const;
     // The words that are not options, in order.
     std::vector<std::string> positional() const;

@@ -1,5 +1,7 @@
-// The best-build search on the full sample data: every goal over budgets
-// 0 … 40 000 for three heroes, each search timed once in processor time.
+// The best-build searches on the full sample data, each timed once in
+// processor time: the best inventory for every goal over budgets 0 … 40 000
+// for three heroes; the same with up to three limits; the ten best; the
+// (dps, ehp) frontier; a curve of 41 budgets; a plan of five checkpoints.
 // The counters give the median and the slowest search, the model
 // evaluations it made and the size of the exhaustive enumeration it replaces
 // (the affordable inventories of up to six items), and how many searches
@@ -11,7 +13,10 @@
 #include <ctime>
 
 #include "model/OpenedRecords.h"
+#include "model/optimizer/BudgetCurve.h"
 #include "model/optimizer/BuildOptimizer.h"
+#include "model/optimizer/Frontier.h"
+#include "model/optimizer/PurchasePlan.h"
 #include "tests/support/OpenedSampleData.h"
 
 namespace {
@@ -75,36 +80,182 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void BM_OptimizeEveryBudget(benchmark::State& state, const char* goal) {
-    SampleData& data = Sample();
+// The searches' costs, one entry per search.
+struct Tally {
     std::vector<double> milliseconds, evaluations, enumeration;
     int unproven = 0;
+
+    // Runs one search, which returns its evaluations and whether it is
+    // proven. Processor time: the machine is shared, and waiting for a
+    // processor is not the search's cost.
+    template <typename Search>
+    void time(std::int64_t budget, Search search) {
+        const double start = cpuMilliseconds();
+        const auto [evaluated, proven] = search();
+        milliseconds.push_back(cpuMilliseconds() - start);
+        evaluations.push_back(static_cast<double>(evaluated));
+        enumeration.push_back(Sample().enumeration[static_cast<std::size_t>(budget)]);
+        unproven += !proven;
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["median_ms"] = median(milliseconds);
+        state.counters["max_ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
+        state.counters["median_evaluations"] = median(evaluations);
+        state.counters["max_evaluations"] =
+            *std::max_element(evaluations.begin(), evaluations.end());
+        state.counters["median_enumeration"] = median(enumeration);
+        state.counters["unproven"] = unproven;
+    }
+};
+
+OptimizerRequest requestFor(const char* goal, std::int64_t budget) {
+    OptimizerRequest request;
+    request.budget = budget;
+    request.goal = ParseGoal(goal);
+    request.offered = Sample().offered;
+    request.evaluationLimit = 50'000'000;
+    return request;
+}
+
+void BM_OptimizeEveryBudget(benchmark::State& state, const char* goal) {
+    Tally tally;
     for (auto _ : state) {
-        milliseconds.clear();
         for (std::int32_t heroSN : kHeroes) {
-            const BuildEvaluator evaluator = data.evaluator(heroSN);
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
             for (std::int64_t budget = 0; budget <= kMaxBudget; budget += kBudgetStep) {
-                OptimizerRequest request;
-                request.budget = budget;
-                request.goal = ParseGoal(goal);
-                request.offered = data.offered;
-                request.evaluationLimit = 50'000'000;
-                // Processor time: the machine is shared, and waiting for a
-                // processor is not the search's cost.
-                const double start = cpuMilliseconds();
-                const OptimizerResult result = OptimizeBuild(evaluator, request);
-                milliseconds.push_back(cpuMilliseconds() - start);
-                evaluations.push_back(static_cast<double>(result.evaluations));
-                enumeration.push_back(data.enumeration[static_cast<std::size_t>(budget)]);
-                unproven += !result.proven;
+                tally.time(budget, [&] {
+                    const OptimizerResult r = OptimizeBuild(evaluator, requestFor(goal, budget));
+                    return std::pair(r.evaluations, r.proven);
+                });
             }
         }
     }
-    state.counters["median_ms"] = median(milliseconds);
-    state.counters["max_ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
-    state.counters["median_evaluations"] = median(evaluations);
-    state.counters["median_enumeration"] = median(enumeration);
-    state.counters["unproven"] = unproven;
+    tally.report(state);
+}
+
+// A goal with one to three limits that bind: toughness for a damage goal,
+// damage and speed for a toughness goal.
+struct LimitedGoal {
+    const char* goal;
+    std::vector<const char*> atLeast, atMost;
+};
+
+const LimitedGoal kLimitedGoals[] = {
+    {"dps", {"hp=1500"}, {}},
+    {"dps", {"hp=1500", "armor=8"}, {}},
+    {"dps", {"hp=1500", "armor=8", "movespeed=320"}, {}},
+    {"ehp", {"dps=150"}, {"attackinterval=1.2"}},
+    {"damage", {"ehp=4000", "mp=600"}, {"attackinterval=1.4"}},
+    {"hp", {"attackspeed=40"}, {"mp=900"}},
+};
+
+constexpr std::int64_t kLimitedBudgets[] = {3'000, 8'000, 20'000};
+
+void BM_Limits(benchmark::State& state) {
+    Tally tally;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (const LimitedGoal& limited : kLimitedGoals) {
+                for (std::int64_t budget : kLimitedBudgets) {
+                    OptimizerRequest request = requestFor(limited.goal, budget);
+                    for (const char* text : limited.atLeast)
+                        request.limits.push_back(ParseFigureLimit(text, true));
+                    for (const char* text : limited.atMost)
+                        request.limits.push_back(ParseFigureLimit(text, false));
+                    tally.time(budget, [&] {
+                        const OptimizerResult r = OptimizeBuild(evaluator, request);
+                        return std::pair(r.evaluations, r.proven);
+                    });
+                }
+            }
+        }
+    }
+    tally.report(state);
+}
+
+const char* const kRankedGoals[] = {"dps", "ehp", "hp", "armor", "attackspeed", "mpregen"};
+
+void BM_TopTen(benchmark::State& state) {
+    Tally tally;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (const char* goal : kRankedGoals) {
+                for (std::int64_t budget : kLimitedBudgets) {
+                    OptimizerRequest request = requestFor(goal, budget);
+                    request.count = 10;
+                    tally.time(budget, [&] {
+                        const OptimizerResult r = OptimizeBuild(evaluator, request);
+                        return std::pair(r.evaluations, r.proven);
+                    });
+                }
+            }
+        }
+    }
+    tally.report(state);
+}
+
+void BM_FrontierDpsEhp(benchmark::State& state) {
+    Tally tally;
+    double points = 0;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (std::int64_t budget = 2'500; budget <= 20'000; budget += 2'500) {
+                tally.time(budget, [&] {
+                    const FrontierResult r = FindFrontier(evaluator, requestFor("dps", budget),
+                                                          Figure::kDps, Figure::kEhp);
+                    points = std::max(points, static_cast<double>(r.points.size()));
+                    return std::pair(r.evaluations, r.proven);
+                });
+            }
+        }
+    }
+    tally.report(state);
+    state.counters["max_points"] = points;
+}
+
+void BM_CurveOf41Budgets(benchmark::State& state) {
+    std::vector<std::int64_t> budgets;
+    for (std::int64_t budget = 0; budget <= 20'000; budget += 500) budgets.push_back(budget);
+    Tally tally;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (const char* goal : kRankedGoals) {
+                tally.time(budgets.back(), [&] {
+                    const CurveResult r = BestValueCurve(evaluator, requestFor(goal, 0), budgets);
+                    return std::pair(r.evaluations, r.proven);
+                });
+            }
+        }
+    }
+    tally.report(state);
+}
+
+void BM_PlanOfFiveCheckpoints(benchmark::State& state) {
+    const std::vector<std::int64_t> checkpoints = {1'000, 2'500, 4'500, 7'000, 10'000};
+    Tally tally;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (const char* goal : kRankedGoals) {
+                tally.time(checkpoints.back(), [&] {
+                    std::uint64_t evaluations = 0;
+                    bool proven = true;
+                    for (const PlanStep& step :
+                         PlanPurchases(evaluator, requestFor(goal, 0), checkpoints)) {
+                        evaluations += step.best.evaluations;
+                        proven = proven && step.best.proven;
+                    }
+                    return std::pair(evaluations, proven);
+                });
+            }
+        }
+    }
+    tally.report(state);
 }
 
 }  // namespace
@@ -125,3 +276,9 @@ VEXLO_OPTIMIZE(damage);
 VEXLO_OPTIMIZE(hpregen);
 VEXLO_OPTIMIZE(mpregen);
 VEXLO_OPTIMIZE(movespeed);
+
+BENCHMARK(BM_Limits)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TopTen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontierDpsEhp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveOf41Budgets)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanOfFiveCheckpoints)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"hero", RunHero, "print a hero's database values"},
     {"optimize", RunOptimize, "find the best items for a budget, proven"},
+    {"frontier", RunFrontier, "every inventory no other beats on two figures at once, proven"},
+    {"curve", RunCurve, "the proven best value of a goal at each of many budgets"},
+    {"plan", RunPlan, "what to buy at each checkpoint, each step holding the one before"},
     {"stats", RunStats, "compute a hero's statistics with items and extras, or a build code's"},
     {"heroes", RunHeroes, "every offered hero side by side with the same items and extras"},
     {"code", RunCode, "print the code of a build, to share or to give to stats --build"},

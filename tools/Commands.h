@@ -12,5 +12,8 @@ using Arguments = std::vector<std::string>;
 int RunCode(const Arguments& args);
 int RunHero(const Arguments& args);
 int RunOptimize(const Arguments& args);
+int RunFrontier(const Arguments& args);
+int RunCurve(const Arguments& args);
+int RunPlan(const Arguments& args);
 int RunStats(const Arguments& args);
 int RunHeroes(const Arguments& args);

@@ -15,6 +15,7 @@
 #include "tools/CliData.h"
 #include "tools/Commands.h"
 #include "tools/RecordText.h"
+#include "tools/TableText.h"
 
 namespace {
 
@@ -143,42 +144,14 @@ void writeRecord(JsonWriter& json, const CHero& hero, const Build& build,
     json.endObject();
 }
 
+std::vector<std::string> mainFigureNames() {
+    return {std::begin(kMainFigures), std::end(kMainFigures)};
+}
+
 std::vector<std::string> mainFigures(const CHero& hero) {
     std::vector<std::string> row;
     for (std::string_view name : kMainFigures) row.push_back(FieldText(hero, heroField(name)));
     return row;
-}
-
-// Columns right-aligned under their names.
-std::string table(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::size_t> widths;
-    for (std::string_view name : kMainFigures) widths.push_back(name.size());
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-    }
-    const auto line = [&](auto cell) {
-        std::string text;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            const std::string value(cell(c));
-            text += std::string(widths[c] - value.size() + (c == 0 ? 0 : 2), ' ') + value;
-        }
-        return text + "\n";
-    };
-    std::string out = line([](std::size_t c) { return kMainFigures[c]; });
-    for (const auto& row : rows) out += line([&](std::size_t c) { return row[c]; });
-    return out;
-}
-
-std::string csv(const std::vector<std::vector<std::string>>& rows) {
-    std::string out;
-    for (std::string_view name : kMainFigures)
-        out += std::string(out.empty() ? "" : ",") + std::string(name);
-    out += "\n";
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) out += (c == 0 ? "" : ",") + row[c];
-        out += "\n";
-    }
-    return out;
 }
 
 // The code's build in place of the long options.
@@ -221,9 +194,9 @@ int printStats(const Arguments& args) {
     if (request.output == Output::Json) {
         out = json.result() + "\n";
     } else if (request.output == Output::Csv) {
-        out = csv(rows);
+        out = CsvTable(mainFigureNames(), rows);
     } else if (range) {
-        out = table(rows);
+        out = AlignedTable(mainFigureNames(), rows);
     }
     std::fputs(out.c_str(), stdout);
     return 0;

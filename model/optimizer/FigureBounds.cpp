@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "model/optimizer/SearchArchive.h"
+
 namespace {
 
 using F = TotalsField;
@@ -255,6 +257,11 @@ long double FigureBounds::goalUpperBound(const TotalsBox& box) const {
                 std::isinf(second.upper))
                 return kInfinity;
             range = {kInfinity, -kInfinity};
+            // A derived figure is undefined where a statistic it reads lies
+            // past one end (an attack interval not above 0, armour past the
+            // pole) or where the hero has no damage at all: undefined at
+            // every corner, it is undefined throughout the box.
+            bool anyDefined = false, anyUndefined = false;
             for (long double a : {first.lower, first.upper}) {
                 for (long double b : {second.lower, second.upper}) {
                     BuildStatistics corner = m_template;
@@ -263,12 +270,14 @@ long double FigureBounds::goalUpperBound(const TotalsBox& box) const {
                     const std::optional<long double> value =
                         m_evaluator.figures(corner)[static_cast<std::size_t>(term.figure)];
                     if (value && std::isnan(*value)) return kInfinity;
-                    if (!value && term.figure != Figure::kEhp) return kInfinity;
+                    (value ? anyDefined : anyUndefined) = true;
                     // EHP past the armour pole: its defined values nearby tend to 0.
                     range.lower = value ? std::min(range.lower, *value) : -kInfinity;
                     range.upper = std::max(range.upper, value ? *value : 0.0L);
                 }
             }
+            if (!anyDefined) return kNoDefinedValue;
+            if (anyUndefined && term.figure != Figure::kEhp) return kInfinity;
         }
         const long double factor = term.weight * FigureSense(term.figure);
         // The goal's own expression, at the end of the range that raises it.

@@ -40,7 +40,8 @@ public:
     // The totals fields the goal reads; the others never change its value.
     const std::vector<TotalsField>& fields() const { return m_fields; }
     // At least the goal's value for every totals in the box (undefined
-    // values aside); +∞ when nothing is known.
+    // values aside); +∞ when nothing is known, −∞ (kNoDefinedValue) when the
+    // goal is undefined throughout the box.
     long double goalUpperBound(const TotalsBox& box) const;
     // Whether the goal never falls as any field it reads rises, anywhere in
     // the box: then an item that adds at least as much to every such field
@@ -49,7 +50,7 @@ public:
 
 private:
     const BuildEvaluator& m_evaluator;
-    const Goal& m_goal;
+    Goal m_goal;
     BuildStatistics m_template;  // calculated statistics, to set corners into
     std::vector<TotalsField> m_fields;
 };

@@ -1,9 +1,17 @@
 #include "model/optimizer/OptimizerGoal.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// No figure exceeds a double times a 32-bit integer in magnitude (EHP:
+// hit points times the armour factor), and a goal sums at most one term per
+// figure; a weight up to this keeps every weighted sum finite.
+constexpr long double kLargestWeight = LDBL_MAX / (DBL_MAX * 0x1p32L * 16);
 
 std::string acceptedNames() {
     std::string names;
@@ -12,32 +20,53 @@ std::string acceptedNames() {
     return names;
 }
 
-long double parseWeight(std::string_view text, std::string_view name) {
+// Nullopt unless the whole text is one finite number.
+std::optional<long double> finiteNumber(std::string_view text) {
     const std::string copy(text);
     char* end = nullptr;
-    const long double weight = copy.empty() ? NAN : std::strtold(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(weight)) {
-        throw GoalError(
-            GoalError::Reason::WeightNotANumber,
-            "the weight of " + std::string(name) + " must be a number, not '" + copy + "'",
-            std::string(name), copy);
+    const long double number = copy.empty() ? NAN : std::strtold(copy.c_str(), &end);
+    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+long double parseWeight(std::string_view text, std::string_view name) {
+    const std::optional<long double> weight = finiteNumber(text);
+    if (!weight) {
+        throw GoalError(GoalError::Reason::WeightNotANumber,
+                        "the weight of " + std::string(name) + " must be a number, not '" +
+                            std::string(text) + "'",
+                        std::string(name), std::string(text));
     }
-    return weight;
+    if (std::fabs(*weight) > kLargestWeight) {
+        throw GoalError(GoalError::Reason::WeightTooLarge,
+                        "the weight of " + std::string(name) +
+                            " is too large: the weighted figure would overflow",
+                        std::string(name), std::string(text));
+    }
+    return *weight;
+}
+
+// `what` is "goal" or "figure", as the text calls it.
+Figure namedFigure(std::string_view name, const std::string& what) {
+    const std::optional<Figure> figure = FigureNamed(name);
+    if (!figure) {
+        const std::string sums = what == "goal" ? ", or a weighted sum such as dps=1,ehp=0.05" : "";
+        throw GoalError(GoalError::Reason::UnknownName,
+                        "unknown " + what + " '" + std::string(name) + "'; " + what + "s are " +
+                            acceptedNames() + sums,
+                        std::string(name));
+    }
+    return *figure;
 }
 
 GoalTerm parseTerm(std::string_view text) {
     const std::size_t equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
-    const std::optional<Figure> figure = FigureNamed(name);
-    if (!figure) {
-        throw GoalError(GoalError::Reason::UnknownName,
-                        "unknown goal '" + std::string(name) + "'; goals are " + acceptedNames() +
-                            ", or a weighted sum such as dps=1,ehp=0.05",
-                        std::string(name));
-    }
+    const Figure figure = namedFigure(name, "goal");
     const long double weight =
         equals == std::string_view::npos ? 1.0L : parseWeight(text.substr(equals + 1), name);
-    return {*figure, weight};
+    return {figure, weight};
 }
 
 }  // namespace
@@ -60,6 +89,32 @@ Goal ParseGoal(std::string_view text) {
     }
 }
 
+FigureLimit ParseFigureLimit(std::string_view text, bool atLeast) {
+    const std::size_t equals = text.find('=');
+    const std::string_view name = text.substr(0, equals);
+    const Figure figure = namedFigure(name, "figure");
+    const std::string_view valueText =
+        equals == std::string_view::npos ? std::string_view{} : text.substr(equals + 1);
+    const std::optional<long double> value = finiteNumber(valueText);
+    if (!value) {
+        throw GoalError(GoalError::Reason::LimitNotANumber,
+                        "the limit on " + std::string(name) + " must be a number, not '" +
+                            std::string(valueText) + "'",
+                        std::string(name), std::string(valueText));
+    }
+    return {figure, atLeast, *value};
+}
+
+std::string LimitValueText(long double value) {
+    char text[64];
+    // Plain digits where they read back the same within 17; else the exponent.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*Lg", digits, value);
+        const bool plain = std::strchr(text, 'e') == nullptr || digits >= 17;
+        if ((plain && std::strtold(text, nullptr) == value) || digits >= 21) return text;
+    }
+}
+
 int FigureSense(Figure figure) {
     return figure == Figure::kAttackInterval ? -1 : 1;
 }
@@ -71,7 +126,7 @@ std::optional<long double> GoalValue(const Goal& goal, const FigureValues& figur
         if (!value) return std::nullopt;
         sum += term.weight * FigureSense(term.figure) * *value;
     }
-    // 0 × ∞ or ∞ − ∞: no order can rank it.
-    if (std::isnan(sum)) return std::nullopt;
+    // 0 × ∞, ∞ − ∞ or an overflow: no order can rank it.
+    if (!std::isfinite(sum)) return std::nullopt;
     return sum;
 }

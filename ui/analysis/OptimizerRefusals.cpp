@@ -35,6 +35,12 @@ QString RefusalText(const OptimizerError& refused, std::int64_t budget,
             return words("保留的物品无法计算");
         case Reason::KeptItemsOverBudget:
             return words("保留的物品共 %1 金，超过预算 %2 金").arg(refused.keptCost()).arg(budget);
+        case Reason::LimitsContradict:
+            return words("同一项的下限高于上限");
+        case Reason::CountOutOfRange:
+            return words("名次数应为 1 到 %1").arg(kMostRanked);
+        case Reason::CheckpointsNotRising:
+            return words("购买计划的金额应逐个增大");
     }
     return ToQString(refused.what());
 }
@@ -49,6 +55,10 @@ QString GoalErrorText(const GoalError& wrong) {
             return words("%1 的权重应是数字，而不是“%2”").arg(name, ToQString(wrong.weight()));
         case Reason::NamedTwice:
             return words("目标 %1 写了两次").arg(name);
+        case Reason::WeightTooLarge:
+            return words("%1 的权重过大，加权后会溢出").arg(name);
+        case Reason::LimitNotANumber:
+            return words("%1 的限制值应是数字，而不是“%2”").arg(name, ToQString(wrong.weight()));
     }
     return ToQString(wrong.what());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/optimizer/BuildOptimizer.h"
+#include "model/optimizer/PurchasePlan.h"
 #include "tests/model/ModelFixture.h"
 
 namespace {
@@ -41,11 +42,42 @@ TEST(ParseGoal, RejectsWithAClearMessage) {
         {"hp=lots", "the weight of hp must be a number, not 'lots'"},
         {"hp=inf", "the weight of hp must be a number, not 'inf'"},
         {"hp=1,hp=2", "goal hp is named twice"},
+        {"hp=1e4700", "the weight of hp is too large: the weighted figure would overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
             ParseGoal(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const GoalError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(ParseFigureLimit, ReadsAFigureAndItsBound) {
+    const FigureLimit limit = ParseFigureLimit("attackinterval=0.85", false);
+    EXPECT_EQ(limit.figure, Figure::kAttackInterval);
+    EXPECT_FALSE(limit.atLeast);
+    EXPECT_EQ(limit.value, 0.85L);
+}
+
+TEST(ParseFigureLimit, RejectsWithAClearMessage) {
+    const struct {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"speed=3",
+         "unknown figure 'speed'; figures are dps, ehp, hp, mp, armor, attackspeed, "
+         "attackinterval, damage, hpregen, mpregen, movespeed"},
+        {"hp", "the limit on hp must be a number, not ''"},
+        {"hp=lots", "the limit on hp must be a number, not 'lots'"},
+        {"hp=nan", "the limit on hp must be a number, not 'nan'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ParseFigureLimit(c.text, true);
             ADD_FAILURE() << "accepted";
         } catch (const GoalError& e) {
             EXPECT_EQ(e.what(), c.message);
@@ -94,6 +126,7 @@ TEST_F(OptimizerRequests, BadRequestsSayWhatIsWrong) {
         std::vector<std::int32_t> keep, exclude;
         std::optional<int> freeSlots;
         std::string message;
+        void (*change)(OptimizerRequest&) = nullptr;
     } cases[] = {
         {"negative budget", -1, {}, {}, {}, "the budget must not be negative"},
         {"kept item not offered", 1000, {7}, {}, {}, "item 7 is not on offer"},
@@ -109,6 +142,15 @@ TEST_F(OptimizerRequests, BadRequestsSayWhatIsWrong) {
         {"no free slot", 1000, {}, {}, 0, "the free slots must number 1 to 6"},
         {"seven kept", 1000, {1, 1, 1, 1, 1, 1, 1}, {}, {}, "at most six items can be kept"},
         {"kept item fails", 1000, {4}, {}, {}, "the model rejects the kept items"},
+        {"min above max", 1000, {}, {}, {},
+         "the limits on hp contradict each other: at least 600.5, at most 600",
+         [](OptimizerRequest& r) {
+             r.limits = {{Figure::kHp, true, 600.5L}, {Figure::kMp, false, 0}, {Figure::kHp, false, 600}};
+         }},
+        {"none of the best", 1000, {}, {}, {}, "the number of inventories must be 1 to 50",
+         [](OptimizerRequest& r) { r.count = 0; }},
+        {"51 of the best", 1000, {}, {}, {}, "the number of inventories must be 1 to 50",
+         [](OptimizerRequest& r) { r.count = 51; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +158,7 @@ TEST_F(OptimizerRequests, BadRequestsSayWhatIsWrong) {
         request.keep = c.keep;
         request.exclude = c.exclude;
         request.freeSlots = c.freeSlots;
+        if (c.change) c.change(request);
         try {
             optimize();
             ADD_FAILURE() << "accepted";
@@ -165,6 +208,90 @@ TEST_F(OptimizerRequests, AStoppedSearchIsNotProven) {
     const OptimizerResult cancelled = optimize([](double) { return false; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_FALSE(cancelled.proven);
+}
+
+TEST_F(OptimizerRequests, CheckpointsMustRise) {
+    const BuildEvaluator evaluator(OpenedGameRecords(), hero, 1, {});
+    const struct {
+        std::vector<std::int64_t> checkpoints;
+        std::string message;
+    } cases[] = {
+        {{1000, 1000}, "the checkpoints must rise: 1000 follows 1000"},
+        {{100, 2500, 1000}, "the checkpoints must rise: 1000 follows 2500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            PlanPurchases(evaluator, request, c.checkpoints);
+            ADD_FAILURE() << "accepted";
+        } catch (const OptimizerError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST_F(OptimizerRequests, OutOfReachLimitIsNamedWithTheBestReached) {
+    // 1000 gold buys at most 28 strength in six slots (two of item 2, four
+    // 100-gold items): 500 + 28 × 19 hit points. The limit on mp before it
+    // is met by every inventory.
+    request.limits = {{Figure::kMp, false, 1e9L}, {Figure::kHp, true, 1100}};
+    const OptimizerResult result = optimize();
+    EXPECT_FALSE(result.found);
+    EXPECT_TRUE(result.proven);
+    ASSERT_TRUE(result.shortfall);
+    EXPECT_EQ(result.shortfall->index, 1u);
+    EXPECT_EQ(result.shortfall->reached, 500 + 28 * 19);
+}
+
+// Forty cheap plain items: a search that enumerated would take minutes.
+class UndefinedGoals : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        std::vector<std::vector<Variant>> items;
+        for (std::int32_t sn = 1; sn <= 40; ++sn) {
+            items.push_back(ItemRow({{"ItemSN", Variant::integer(sn)},
+                                     {"ItemPrice", Variant::integer(10 + sn)},
+                                     {"ItemStrengthAdd", Variant::integer(sn % 7)},
+                                     {"ItemAttackAddA", Variant::integer(sn % 5)},
+                                     {"ItemHPAdd", Variant::integer(sn * 3)}}));
+            request.offered.push_back(sn);
+        }
+        openDatabase({}, items);
+        hero.HeroQuality = 1;
+        hero.InitialHP = 500;
+        hero.InitialDamage1 = hero.InitialDamage2 = 20;
+        hero.BaseAttackTime = 1.7f;
+        request.budget = 100000;
+    }
+
+    HeroBase hero;
+    OptimizerRequest request;
+};
+
+TEST_F(UndefinedGoals, NoBuildHasAValueAnswersAtOnce) {
+    const struct {
+        const char* name;
+        const char* goal;
+        float attackTime;
+        Extras extras;
+    } cases[] = {
+        {"attack time 0", "dps", 0.0f, {}},
+        {"negative attack time", "dps=1,hp=2", -1.0f, {}},
+        {"armour past the pole", "ehp", 1.7f, {0, 0, 0, -100, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.BaseAttackTime = c.attackTime;
+        request.goal = ParseGoal(c.goal);
+        const BuildEvaluator evaluator(OpenedGameRecords(), hero, 1, c.extras);
+        const OptimizerResult result = OptimizeBuild(evaluator, request);
+        EXPECT_TRUE(result.proven);
+        EXPECT_FALSE(result.value);
+        // Nothing has a value: the cheapest inventory, the empty one.
+        EXPECT_EQ(result.inventory, InventorySlots{});
+        EXPECT_LT(result.evaluations, 2000u);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// vexlo-cli plan: what to buy first as the gold comes in.
+
+#include <cstdio>
+
+#include "model/optimizer/PurchasePlan.h"
+#include "tools/CliArguments.h"
+#include "tools/SearchOptions.h"
+#include "tools/TableText.h"
+
+namespace {
+
+struct Request {
+    SearchOptions options;
+    std::string goalText;
+    std::vector<std::int64_t> checkpoints;
+    bool json = false;
+};
+
+std::optional<Request> parse(const Arguments& args) {
+    CommandLine line(
+        "vexlo-cli plan",
+        "--hero SN --level L --goal GOAL --checkpoints a,b,... [--extra S,A,I,ARM,PCT,DMG] "
+        "[--keep a,b,...] [--exclude a,b,...] [--min FIGURE=V]... [--max FIGURE=V]... "
+        "[--data DIR] [--json]",
+        "Plans the buying as the gold comes in: one inventory per checkpoint (the gold spent "
+        "by then), each holding the one before it, since nothing is sold. The goal is served "
+        "in order: the first checkpoint's inventory is the best for its gold, each later one "
+        "the best for its gold among those holding the one before (ties go to the cheaper); "
+        "each step is proven.");
+    AddSearchOptions(line);
+    line.addOption("goal", "GOAL", "the figure to maximise, or a weighted sum of figures");
+    line.addOption("checkpoints", "a,b,...",
+                   "the gold spent by each step, rising (or FIRST:LAST:STEP)");
+    line.addFlag("json", "print one JSON object instead of a listing");
+    if (!line.parse(args)) return std::nullopt;
+    const std::optional<std::string> goal = line.value("goal");
+    const std::optional<std::string> checkpoints = line.value("checkpoints");
+    if (!goal || !checkpoints) throw line.usageError();
+    Request request{ReadSearchOptions(line), *goal, ParseGoldList(*checkpoints, "--checkpoints"),
+                    line.isSet("json")};
+    request.options.request.goal = ParseGoalOption(*goal);
+    return request;
+}
+
+std::string boughtText(const std::vector<std::int32_t>& bought) {
+    std::string text;
+    for (std::int32_t sn : bought) text += (text.empty() ? "" : ",") + std::to_string(sn);
+    return text.empty() ? "-" : text;
+}
+
+void writeJson(const Request& request, const std::vector<PlanStep>& plan) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("goal");
+    json.text(request.goalText);
+    json.key("steps");
+    json.beginArray();
+    for (const PlanStep& step : plan) {
+        json.beginObject();
+        json.key("checkpoint");
+        json.integer(step.checkpoint);
+        json.key("bought");
+        json.beginArray();
+        for (std::int32_t sn : step.bought) json.integer(sn);
+        json.endArray();
+        WriteRanked(json, {step.best.inventory, step.best.price, step.best.value});
+        json.key("proven");
+        json.boolean(step.best.proven);
+        json.key("evaluations");
+        json.integer(static_cast<std::int64_t>(step.best.evaluations));
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    std::puts(json.result().c_str());
+}
+
+int plan(const Arguments& args) {
+    const std::optional<Request> parsed = parse(args);
+    if (!parsed) return 0;
+    const Request& request = *parsed;
+    SearchSession session(request.options);
+    const std::vector<PlanStep> plan = Searching([&] {
+        return PlanPurchases(session.evaluator(), session.request(), request.checkpoints,
+                             TerminalProgress());
+    });
+    if (request.json) {
+        writeJson(request, plan);
+        return 0;
+    }
+    TableRows rows;
+    for (const PlanStep& step : plan) {
+        rows.push_back({std::to_string(step.checkpoint), boughtText(step.bought),
+                        ValueText(step.best.value), std::to_string(step.best.price),
+                        ItemList(step.best.inventory, ","), step.best.proven ? "true" : "false"});
+    }
+    std::fputs(
+        AlignedTable({"checkpoint", "buy", "value", "price", "items", "proven"}, rows).c_str(),
+        stdout);
+    return 0;
+}
+
+}  // namespace
+
+int RunPlan(const Arguments& args) {
+    return RunReportingFailures("plan", plan, args);
+}
