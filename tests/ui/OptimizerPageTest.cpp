@@ -22,6 +22,7 @@
 #include "tests/ui/WindowRecord.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/OptimizerPage.h"
+#include "ui/analysis/OptimizerTradeOffs.h"
 #include "ui/analysis/WindowContents.h"
 #include "ui/platform/DisplayText.h"
 
@@ -238,6 +239,71 @@ TEST_F(OptimizerPageTest, ApplyingIsClickingTheItemsInAndOneUndoTakesItBack) {
     EXPECT_EQ(RecordDifferences(applied, window()), "");
 }
 
+// Each further answer as the command gives it; a picked entry is the
+// result shown beside the current build, and 采用 applies it.
+TEST_F(OptimizerPageTest, FurtherAnswersAreTheCommandsAndAPickedOneApplies) {
+    start(1);
+    clickTimes("bbtnHeroLvl2", 4);
+    const Build build = CurrentBuild();
+    const QStringList hero = {"--data", QString::fromStdString(tree.directory() + "/Data"),
+                              "--hero", QString::number(build.heroSN), "--level",
+                              QString::number(build.level), "--json"};
+    const auto inventories = [](const QJsonArray& list) {
+        std::vector<std::vector<int>> all;
+        for (const QJsonValue& entry : list) {
+            all.emplace_back();
+            for (const QJsonValue sn : entry.toObject()["inventory"].toArray())
+                all.back().push_back(sn.toInt());
+        }
+        return all;
+    };
+    const auto shown = [](OptimizerPage& tab) {
+        std::vector<std::vector<int>> all;
+        for (const RankedInventory& entry : tab.tradeOffs().entries())
+            all.emplace_back(entry.inventory.begin(), entry.inventory.end());
+        return all;
+    };
+    const struct {
+        const char* name;
+        SearchKind::Mode mode;
+        QStringList command;
+        const char* listKey;
+    } cases[] = {
+        {"the best few within limits", SearchKind::Mode::Best,
+         {"optimize", "--goal", "dps", "--budget", "900", "--min", "hp=300", "--top", "4"},
+         "ranked"},
+        {"the frontier", SearchKind::Mode::Frontier,
+         {"frontier", "--budget", "900", "--x", "dps", "--y", "ehp"}, "points"},
+        {"the plan", SearchKind::Mode::Plan,
+         {"plan", "--goal", "dps", "--checkpoints", "200,500,900"}, "steps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptimizerPage& tab = page();
+        tab.chooseGoal("dps");
+        tab.setBudget(900);
+        tab.tradeOffs().chooseMode(c.mode);
+        tab.tradeOffs().setLimits(c.mode == SearchKind::Mode::Best ? "hp=300" : "", "");
+        tab.tradeOffs().setCount(4);
+        tab.tradeOffs().chooseAxes(Figure::kDps, Figure::kEhp);
+        tab.tradeOffs().setAmounts("200,500,900");
+        tab.start();
+        awaitSearch();
+        const CliRun run = RunVexloCli(c.command + hero);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::vector<int>> expected =
+            inventories(JsonObjectOf(run)[c.listKey].toArray());
+        ASSERT_GE(expected.size(), 2u);
+        EXPECT_EQ(shown(tab), expected);
+
+        tab.tradeOffs().pickEntry(1);
+        ASSERT_TRUE(tab.canApply());
+        tab.apply();
+        EXPECT_EQ(std::vector<int>(Inventory.begin(), Inventory.end()), expected[1]);
+        driver->buildTools().undo();
+    }
+}
+
 struct RefusalCase {
     const char* name;
     const char* goal;
@@ -246,6 +312,8 @@ struct RefusalCase {
     std::int32_t excluded;  // 0: none
     int freeSlots;          // 0: all
     const char* status;     // %1: the name of item 7
+    const char* atLeast = "";
+    const char* atMost = "";
 };
 
 // What the optimizer will not search, said in the window's words, with the
@@ -320,6 +388,11 @@ TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
         {"weight not a number", "dps=lots", 500, false, 0, 0,
          "目标无法识别：dps 的权重应是数字，而不是“lots”"},
         {"goal named twice", "hp=1,hp=2", 500, false, 0, 0, "目标无法识别：目标 hp 写了两次"},
+        {"unknown limit", "dps", 500, false, 0, 0, "限制无法识别：没有叫“speed”的目标", "speed=3"},
+        {"limit not a number", "dps", 500, false, 0, 0,
+         "限制无法识别：hp 的限制值应是数字，而不是“lots”", "", "hp=lots"},
+        {"min above max", "dps", 500, false, 0, 0, "无法优化：同一项的下限高于上限", "hp=600",
+         "hp=500"},
     };
     start(1);
     buy(7);
@@ -333,6 +406,7 @@ TEST_F(OptimizerPageTest, ARefusalIsToldInChinese) {
         tab.setFreeSlots(c.freeSlots);
         tab.keepSlot(0, c.keepFirstSlot);
         tab.excludeItem(7, c.excluded == 7);
+        tab.tradeOffs().setLimits(QString::fromUtf8(c.atLeast), QString::fromUtf8(c.atMost));
         tab.start();
         awaitSearch();
         EXPECT_EQ(tab.status(), QString::fromUtf8(c.status).replace("%1", itemName));

@@ -22,11 +22,13 @@
 #include "model/builds/FigureComparison.h"
 #include "model/optimizer/OptimizerGoal.h"
 #include "ui/analysis/ComparisonTable.h"
+#include "ui/analysis/FigureChoices.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
 #include "ui/analysis/FlowLayout.h"
 #include "ui/analysis/OptimizerRefusals.h"
 #include "ui/analysis/OptimizerRun.h"
+#include "ui/analysis/OptimizerTradeOffs.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/builds/ClickPlayer.h"
 #include "ui/platform/DisplayText.h"
@@ -63,6 +65,7 @@ const char* const kSummaryRows[] = {"状态", "总价", "目标值", "已证明�
 const char* const kIdle = "设定目标与预算后按“开始”";
 const char* const kSearching = "正在搜索…";
 const char* const kProven = "完成：已证明最优";
+const char* const kUnproven = "完成：达到计算上限，未能证明最优";
 const char* const kCancelled = "已取消：显示取消前找到的最好配装";
 const char* const kCancelledEmpty = "已取消";
 const char* const kCancelledByChange = "已取消：主窗口的英雄、等级或额外加成已改变";
@@ -76,25 +79,6 @@ const char* const kYes = "是";
 const char* const kNo = "否";
 const QColor kWrongText(0xc0, 0x10, 0x10);  // a weighted goal that does not read
 
-// The goals by figure, as the goal names them, with the words a player uses.
-struct GoalChoice {
-    Figure figure;
-    const char* label;
-};
-constexpr GoalChoice kGoalChoices[] = {
-    {Figure::kDps, "每秒伤害"},
-    {Figure::kEhp, "有效生命"},
-    {Figure::kHp, "生命"},
-    {Figure::kMp, "魔法"},
-    {Figure::kArmor, "护甲"},
-    {Figure::kAttackSpeed, "攻击速度"},
-    {Figure::kAttackInterval, "攻击间隔（越短越好）"},
-    {Figure::kDamage, "每次攻击伤害"},
-    {Figure::kHpRegen, "生命回复"},
-    {Figure::kMpRegen, "魔法回复"},
-    {Figure::kMoveSpeed, "移动速度"},
-};
-
 // The goal as a player may type it: a figure's Chinese name as the goal
 // list shows it (without its note in brackets) for the optimizer's name,
 // full-width commas and equals signs for the plain ones.
@@ -103,7 +87,7 @@ std::string goalInOptimizerWords(QString typed) {
     QStringList terms = typed.split(QChar(u','));
     for (QString& term : terms) {
         const QString name = term.section(QChar(u'='), 0, 0).trimmed();
-        for (const GoalChoice& choice : kGoalChoices) {
+        for (const FigureChoice& choice : kFigureChoices) {
             if (name != QString::fromUtf8(choice.label).section(QChar(u'（'), 0, 0)) continue;
             const QString weight = term.contains(QChar(u'='))
                                        ? QChar(u'=') + term.section(QChar(u'='), 1).trimmed()
@@ -230,7 +214,7 @@ OptimizerPage::~OptimizerPage() = default;
 void OptimizerPage::buildWidgets() {
     Widgets& w = *m_widgets;
     w.goal = new QComboBox(this);
-    for (const GoalChoice& choice : kGoalChoices)
+    for (const FigureChoice& choice : kFigureChoices)
         w.goal->addItem(QString::fromUtf8(choice.label),
                         ToQString(std::string(FigureName(choice.figure))));
     w.goal->addItem(QString::fromUtf8(kWeightedGoal), QString());
@@ -343,6 +327,9 @@ void OptimizerPage::buildWidgets() {
     w.outcome = new QGridLayout;
     w.outcome->addWidget(summaryView, 0, 0);
     w.outcome->addWidget(w.itemsView, 1, 0);
+    m_tradeOffs = new OptimizerTradeOffs(
+        m_shopItems, [this](const RankedInventory& picked) { showPicked(picked); }, this);
+    w.outcome->addWidget(m_tradeOffs->view(), 2, 0);
     w.outcome->setRowStretch(2, 1);
 
     w.body = new QHBoxLayout;
@@ -352,6 +339,7 @@ void OptimizerPage::buildWidgets() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
+    layout->addWidget(m_tradeOffs->inputs());
     layout->addLayout(actions);
     layout->addLayout(w.body, 1);
     showWeights();
@@ -370,7 +358,7 @@ void OptimizerPage::arrangeOutcome(bool narrow) {
     w.narrow = narrow;
     w.outcome->removeWidget(w.comparison);
     if (narrow)
-        w.outcome->addWidget(w.comparison, 2, 0);
+        w.outcome->addWidget(w.comparison, 3, 0);
     else
         w.outcome->addWidget(w.comparison, 0, 1, 3, 1);
     w.body->setStretch(1, narrow ? 2 : 3);
@@ -480,6 +468,13 @@ std::optional<OptimizerRequest> OptimizerPage::request() {
 void OptimizerPage::start() {
     if (m_run) return;
     std::optional<OptimizerRequest> search = request();
+    QString fault;
+    const std::optional<SearchKind> kind =
+        search ? m_tradeOffs->complete(*search, fault) : std::nullopt;
+    if (search && !kind) {
+        setStatus(fault);
+        search.reset();
+    }
     const GameRecords records = OpenedGameRecords();
     const HeroRecords::Entry* hero = records.heroes().find(m_current.heroSN);
     if (search && (hero == nullptr || !hero->complete)) setStatus(QString::fromUtf8(kNoHero));
@@ -492,8 +487,9 @@ void OptimizerPage::start() {
     m_goalChanged = false;
     m_cancelReason.clear();
     BuildEvaluator evaluator(records, hero->base, m_current.level, m_current.extras);
+    m_tradeOffs->clearAnswer();
     m_run = std::make_unique<OptimizerRun>(std::move(evaluator), std::move(*search),
-                                           [this] { searchEnded(); });
+                                           [this] { searchEnded(); }, nullptr, *kind);
     m_widgets->progress->setValue(0);
     m_widgets->progressTimer->start();
     setStatus(QString::fromUtf8(kSearching));
@@ -520,12 +516,23 @@ void OptimizerPage::searchEnded() {
         setStatus(m_cancelReason);  // an answer for a build no longer shown
     } else {
         m_result = run->result();
+        m_tradeOffs->showAnswer(*run);
         if (!m_cancelReason.isEmpty())
             setStatus(m_result->found ? m_cancelReason : QString::fromUtf8(kCancelledEmpty));
         else
-            setStatus(QString::fromUtf8(m_result->found ? kProven : kNothingFits));
+            setStatus(QString::fromUtf8(!m_result->found   ? kNothingFits
+                                        : m_result->proven ? kProven
+                                                           : kUnproven));
     }
     m_widgets->progress->setValue(m_result && m_result->proven ? kProgressSteps : 0);
+    showOutcome();
+}
+
+void OptimizerPage::showPicked(const RankedInventory& picked) {
+    if (!m_result) return;
+    m_result->inventory = picked.inventory;
+    m_result->price = picked.price;
+    m_result->value = picked.value;
     showOutcome();
 }
 

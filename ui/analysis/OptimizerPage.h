@@ -16,6 +16,7 @@
 
 class FigureTableModel;
 class OptimizerRun;
+class OptimizerTradeOffs;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -59,6 +60,9 @@ public:
     void cancel();
     void apply();
 
+    // Limits, the best few, the frontier, the curve and the plan.
+    OptimizerTradeOffs& tradeOffs() { return *m_tradeOffs; }
+
     // The last search's result, when it ended with one.
     const std::optional<OptimizerResult>& result() const { return m_result; }
     // The text of the state line ("完成：已证明最优", "已取消", …).
@@ -79,6 +83,8 @@ private:
     void showProgress();
     void showOutcome();
     void showKeptSlots();
+    // An inventory picked from the answer, in the result's place.
+    void showPicked(const RankedInventory& picked);
     void setStatus(const QString& status);
     std::string itemName(std::int32_t sn) const;
     // The build the result makes of the searched hero, level and extras.
@@ -101,5 +107,6 @@ private:
     QString m_status;
 
     std::unique_ptr<Widgets> m_widgets;
+    OptimizerTradeOffs* m_tradeOffs = nullptr;
     BuildSubscription m_changes;
 };
