@@ -32,7 +32,8 @@ struct FigureLimit {
 
 // A wrong goal text. The message is the command line's one line; a window
 // words the reason in its own language from `reason()`, `name()` (the goal
-// name as written) and `weight()` (the weight's text, for a bad weight).
+// or figure name as written) and `weight()` (the text of a bad weight or
+// limit value).
 class GoalError : public std::invalid_argument {
 public:
     enum class Reason { UnknownName, WeightNotANumber, WeightTooLarge, NamedTwice, LimitNotANumber };
