@@ -17,4 +17,8 @@ endif()
 
 function(vexlo_target_defaults target)
   target_link_libraries(${target} PRIVATE vexlo_defaults)
+  get_target_property(type ${target} TYPE)
+  if(VEXLO_SANITIZE AND type STREQUAL "EXECUTABLE")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+  endif()
 endfunction()
