@@ -76,6 +76,12 @@ bool CommandLine::parse(const std::vector<std::string>& words) {
             throw UsageError("unexpected argument '" + typedWord(words, unknown.first()) + "'");
         throw UsageError(m_parser->errorText().toStdString());
     }
+    // Every option takes one value: Qt would keep the last of two quietly,
+    // and the user would not learn which one counted.
+    for (const QString& name : m_parser->optionNames()) {
+        if (m_parser->values(name).size() > 1)
+            throw UsageError("--" + name.toStdString() + " given more than once");
+    }
     if (m_parser->isSet("help")) {
         std::fputs(helpText().c_str(), stdout);
         return false;

@@ -27,7 +27,7 @@ public:
 //   if (line.positional().size() != 1) throw line.usageError();
 //
 // Options may be written --name VALUE or --name=VALUE, before or after the
-// other words; "--" ends them.
+// other words; "--" ends them. An option with a value is given at most once.
 class CommandLine {
 public:
     // `program` names the entry as the user types it ("vexlo-cli hero"),

@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cstdio>
 
+#include "data/ValueForMessage.h"
+
 std::int32_t ParseInt32(std::string_view text, std::string_view what) {
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError(std::string(what) + " must be a whole number, not '" + std::string(text) +
-                         "'");
+        throw UsageError(std::string(what) + " must be a whole number, not '" +
+                         ValueForMessage(text) + "'");
     }
     return value;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/ValueForMessage.h"
 #include "model/GameLimits.h"
 #include "model/builds/Base32.h"
 #include "model/builds/BuildCodeError.h"
@@ -112,9 +113,10 @@ BuildCodeContent DecodeBuildCode(std::string_view code) {
     if (version.empty() || version.find_first_not_of("0123456789") != std::string_view::npos)
         malformed("no version number after " + std::string(kPrefix));
     // What follows the version is that version's business: look no further.
+    // The version is quoted in part: a pasted page of digits is no version.
     if (version != std::to_string(kBuildCodeVersion)) {
         throw BuildCodeError(BuildCodeProblem::UnknownVersion,
-                             "build code version " + std::string(version) +
+                             "build code version " + ValueForMessage(version) +
                                  " is unknown; this program reads version " +
                                  std::to_string(kBuildCodeVersion));
     }

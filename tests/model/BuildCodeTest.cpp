@@ -97,7 +97,7 @@ struct Rejected {
     const char* shows;
     std::string code;
     BuildCodeProblem problem;
-    const char* message;
+    std::string message;
 };
 
 class BuildCodeRejects : public ::testing::TestWithParam<Rejected> {};
@@ -108,7 +108,7 @@ TEST_P(BuildCodeRejects, SaysWhy) {
         FAIL() << "accepted " << GetParam().code;
     } catch (const BuildCodeError& e) {
         EXPECT_EQ(e.problem(), GetParam().problem);
-        EXPECT_STREQ(e.what(), GetParam().message);
+        EXPECT_EQ(e.what(), GetParam().message);
     }
 }
 
@@ -128,6 +128,9 @@ const Rejected kRejected[] = {
      "malformed build code: it is too short"},
     {"a newer format", "VX2" + kGood.substr(3), BuildCodeProblem::UnknownVersion,
      "build code version 2 is unknown; this program reads version 1"},
+    {"a version as long as a page", "VX" + std::string(5000, '9') + kGood.substr(3),
+     BuildCodeProblem::UnknownVersion,
+     "build code version " + std::string(200, '9') + "… is unknown; this program reads version 1"},
     {"wrong check", codeOf(withFingerprint({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 1),
      BuildCodeProblem::CheckFailed,
      "build code fails its check: a letter is wrong, missing or extra"},

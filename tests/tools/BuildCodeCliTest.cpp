@@ -110,6 +110,9 @@ TEST_F(BuildCodeCli, BadCodesAndBuildsExitWithTwoAndOneLine) {
          "vexlo-cli stats: malformed build code: it does not begin with VX\n"},
         {{"stats", "--build", QString::fromStdString("VX7" + good.substr(3))},
          "vexlo-cli stats: build code version 7 is unknown; this program reads version 1\n"},
+        {{"stats", "--build", QString::fromStdString("VX" + std::string(5000, '7') + good.substr(3))},
+         "vexlo-cli stats: build code version " + std::string(200, '7') +
+             "… is unknown; this program reads version 1\n"},
         {{"stats", "--build", QString::fromStdString(good), "--level", "3"},
          "vexlo-cli stats: --build holds the level, items and extras already\n"},
         {{"stats", "--build", QString::fromStdString(good), "--hero", "1"},
