@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
     const bool marked = m_marked == index.row();
     switch (role) {
         case Qt::DisplayRole: {
-            const QString text = column < row.size() ? ToQString(row[column].text) : QString();
+            const QString text = column < row.size() ? ShownText(row[column].text) : QString();
             return marked && column == 0 ? QString::fromUtf8(kMark) + text : text;
         }
         case SortRole: {
@@ -89,7 +90,7 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
             const FigureCell& cell = row[column];
             if (cell.value) return *cell.value;
             if (cell.text == kUndefinedText) return -std::numeric_limits<double>::infinity();
-            return ToQString(cell.text);
+            return ShownText(cell.text);
         }
         case Qt::TextAlignmentRole: {
             const bool words = index.column() < m_wordColumns;

@@ -32,6 +32,7 @@
 #include "ui/builds/BuildTools.h"
 #include "ui/builds/ClickPlayer.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ QTableWidget* tickTable(const auto& names, QWidget* parent) {
 // price.
 void setTickRow(QTableWidget& table, int row, const std::string& name,
                 std::optional<std::int32_t> price, bool tickable, bool ticked) {
-    auto* nameItem = new QTableWidgetItem(ToQString(name));
+    auto* nameItem = new QTableWidgetItem(ShownText(name));
     nameItem->setFlags(tickable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
     if (tickable) nameItem->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     table.setItem(row, 0, nameItem);

@@ -1,12 +1,13 @@
 #include "ui/analysis/OptimizerRefusals.h"
 
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
 QString itemName(std::int32_t sn, const std::vector<ShopItem>& items) {
     const ShopItem* item = FindShopItem(items, sn);
-    return item == nullptr ? QString::number(sn) : ToQString(item->name);
+    return item == nullptr ? QString::number(sn) : ShownText(item->name);
 }
 
 QString words(const char* text) {

@@ -13,7 +13,7 @@
 #include "model/builds/BuildEdits.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/builds/StepText.h"
-#include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
@@ -104,7 +104,7 @@ void PreviewPage::showPreview() {
     WindowState before, after;
     before.build = now;
     after.build = *then;
-    m_heading->setText(ToQString(StepText(before, after) + " 之后"));
+    m_heading->setText(ShownText(StepText(before, after) + " 之后"));
     // Failures are the main window's to report when it shows that build.
     RecordingFailureSink failures;
     const GameRecords records = OpenedGameRecords();

@@ -18,6 +18,7 @@
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void SavedBuildsPage::showList() {
     for (int r = 0; r < m_list->rowCount(); ++r) {
         const SavedBuild& saved = m_builds[static_cast<std::size_t>(r)];
         m_list->setItem(r, kName, new QTableWidgetItem(ToQString(saved.name)));
-        m_list->setItem(r, kHero, new QTableWidgetItem(ToQString(heroName(saved.build.heroSN))));
+        m_list->setItem(r, kHero, new QTableWidgetItem(ShownText(heroName(saved.build.heroSN))));
         m_list->setItem(r, kLevel, new QTableWidgetItem(QString::number(saved.build.level)));
         m_list->setItem(r, kItems,
                         new QTableWidgetItem(QStringLiteral("%1 件").arg(itemCount(saved.build))));

@@ -6,7 +6,7 @@
 #include "ui/builds/BuildStep.h"
 #include "ui/builds/ClickPlayer.h"
 #include "ui/builds/StepText.h"
-#include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void BuildHistory::push(const std::string& text, Snapshot after, int typedInput)
     const int mergeId =
         typedInput < 0 ? -1 : kTypingIds + m_typingRound * kExtraInputCount + typedInput;
     m_stack.push(
-        new BuildStep(*this, std::move(before), std::move(after), ToQString(text), mergeId));
+        new BuildStep(*this, std::move(before), std::move(after), ShownText(text), mergeId));
 }
 
 void BuildHistory::commitTyping() {

@@ -10,6 +10,7 @@
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/PictureBox.h"
 #include "ui/platform/PictureFile.h"
+#include "ui/platform/ShownText.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/platform/TextLabel.h"
 
@@ -110,7 +111,7 @@ Rgb ColorOf(const Control& control) {
 
 void ApplyLines(Control& control, const std::vector<std::string>& lines) {
     QStringList text;
-    for (const std::string& line : lines) text << ToQString(line);
+    for (const std::string& line : lines) text << ShownText(line);
     control.caption.clear();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control.widget))
         memo->setPlainText(text.join(QLatin1Char('\n')));

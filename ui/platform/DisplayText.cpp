@@ -1,5 +1,7 @@
 #include "ui/platform/DisplayText.h"
 
+#include "ui/platform/ShownText.h"
+
 QString ToQString(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -9,7 +11,7 @@ std::string ToStd(const QString& text) {
 }
 
 QString DisplayText(const std::string& systemText) {
-    QString text = ToQString(systemText);
+    QString text = ShownText(systemText);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
