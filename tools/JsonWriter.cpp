@@ -1,7 +1,20 @@
 #include "tools/JsonWriter.h"
 
+#include <QString>
+#include <QUtf8StringView>
 #include <cmath>
 #include <cstdio>
+
+namespace {
+
+// JSON text is UTF-8, and the game data's texts are not checked on the way
+// in: each invalid sequence becomes U+FFFD, as Qt reads it.
+std::string ValidUtf8(std::string_view text) {
+    if (QUtf8StringView(text).isValidUtf8()) return std::string(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+}  // namespace
 
 void JsonWriter::beforeValue() {
     if (m_afterKey) {
@@ -74,7 +87,8 @@ void JsonWriter::null() {
     m_out += "null";
 }
 
-void JsonWriter::quoted(std::string_view s) {
+void JsonWriter::quoted(std::string_view text) {
+    const std::string s = ValidUtf8(text);
     m_out += '"';
     for (char c : s) {
         switch (c) {

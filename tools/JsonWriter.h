@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Writes one JSON document into a string, compact, commas placed by itself.
+// Writes one JSON document into a string, compact, commas placed by itself;
+// a text that is not valid UTF-8 has U+FFFD in place of each bad sequence.
 // Reals are written with a given number of significant digits (17 for a
 // double, 9 for a single: enough to read back the same value); JSON has no
 // infinity or NaN, so those are written as null.
