@@ -117,6 +117,22 @@ TEST_F(DataTree, PicturesHaveTheirSizes) {
     }
 }
 
+// Another user of the same tree reads every file: the GIF figures too,
+// which giflib would create private to the builder. (SQLite makes its
+// database 0644 whatever the umask allows, so it stands apart.)
+TEST_F(DataTree, EveryFileHasTheModeOfANewFile) {
+    WriteBytes(m_scratch.file("new"), "");
+    const fs::perms expected = fs::status(m_scratch.file("new")).permissions();
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(built())) {
+        if (!entry.is_regular_file() || entry.path().filename() == "hsdata.mdb") continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_EQ(entry.status().permissions(), expected);
+        ++files;
+    }
+    EXPECT_GT(files, 108);
+}
+
 TEST_F(DataTree, SameSourcesGiveTheSameBytes) {
     const std::string again = m_scratch.file("again/Data");
     BuildDataTree(source(), again, kPassword);

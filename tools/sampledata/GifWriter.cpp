@@ -1,9 +1,13 @@
 #include "tools/sampledata/GifWriter.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -78,10 +82,17 @@ void WriteGif(const QImage& image, const std::string& path) {
             GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
 
+    // giflib's own EGifOpenFileName creates the file private to its owner
+    // (0600); the tree is for reading by anyone, as the umask allows.
+    const int file = open(QFile::encodeName(QString::fromStdString(path)).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw SampleDataError(path + ": cannot write GIF: " + std::strerror(errno));
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileName(
-        QFile::encodeName(QString::fromStdString(path)).constData(), false, &error));
-    if (!gif) fail(path, error);
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileHandle(file, &error));
+    if (!gif) {
+        close(file);  // not taken over when the handle fails
+        fail(path, error);
+    }
     const int width = indexed.width();
     const int height = indexed.height();
     if (EGifPutScreenDesc(gif.get(), width, height, kColourResolution, 0, palette.get()) !=
