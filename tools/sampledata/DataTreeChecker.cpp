@@ -16,6 +16,7 @@
 #include "data/ValueForMessage.h"
 #include "model/LevelAttribute.h"
 #include "tools/sampledata/GbkCheck.h"
+#include "tools/sampledata/HeroFigureCheck.h"
 #include "tools/sampledata/SampleSource.h"
 #include "tools/sampledata/Schema.h"
 #include "ui/platform/PictureFile.h"
@@ -135,7 +136,7 @@ private:
                 if (const auto available = usable.find(table.availabilityColumn);
                     available != usable.end() && available->second.toBool()) {
                     facts.offered.insert(*sn);
-                    checkUsable(usable, row);
+                    checkUsable(usable, row, table);
                 }
             }
             for (int sn = 1; sn <= table.rowCount; ++sn) {
@@ -213,9 +214,11 @@ private:
     }
 
     // Values of an offered place that convert but that the model cannot use:
-    // integers outside their rule, and a growth whose attribute leaves the
-    // game's 32-bit integers by the highest level (the model's own formula).
-    void checkUsable(const std::map<std::string, Variant>& usable, const std::string& row) {
+    // integers outside their rule, a growth whose attribute leaves the
+    // game's 32-bit integers by the highest level (the model's own formula),
+    // and a hero's figures that the model has no sensible value for.
+    void checkUsable(const std::map<std::string, Variant>& usable, const std::string& row,
+                     const SampleSchema::Table& table) {
         for (const IntegerRule& rule : kIntegerRules) {
             const auto value = usable.find(rule.column);
             if (value == usable.end()) continue;
@@ -233,6 +236,9 @@ private:
                 report(row + " " + growColumn + ": " + grow->second.toText() +
                        " per level overflows at level " + std::to_string(kMaxLevel));
         }
+        if (&table == &SampleSchema::heroTable())
+            for (const std::string& finding : UnusableHeroFigures(usable))
+                report(row + " " + finding);
     }
 
     // Reads the picture with the decoder its extension names, as the program does.

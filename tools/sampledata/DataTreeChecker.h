@@ -8,7 +8,8 @@
 //   "HeroData 15 Skill4Level3: Null"    a cell that fails its conversion
 //   "HeroData 15 HeroQuality: 4 is not 1, 2 or 3", "ItemData 3 ItemPrice: -5
 //   is negative", "HeroData 15 StrengthGrow: inf is not a finite number",
-//   "HeroData 15 StrengthGrow: 1e+08 per level overflows at level 25"
+//   "HeroData 15 StrengthGrow: 1e+08 per level overflows at level 25",
+//   "HeroData 15 initialHP: 0 leaves 0 hit points at level 1"
 //                                       values the model cannot use
 //   "HeroData: column HeroStory missing", "ItemData 37: row missing",
 //   "HeroData 13: duplicate serial number"
