@@ -200,6 +200,10 @@ const Box kAttributeIconBox{"message",
 int OtherHero(const Drawn& d) {
     return d.hero % SmallGame::kHeroes + 1;
 }
+// Another offered hero of the drawn tavern, whose portrait the grid shows.
+int TavernNeighbour(const Drawn& d) {
+    return (d.hero - 1) % 12 == 0 ? d.hero + 1 : d.hero - 1;
+}
 
 const std::vector<Box> kDatabaseFails = {kErrorReport, kStartupBox, kFirstSelectionBox};
 const std::map<std::string, std::string> kDefaultCaptions = {{"Form1", kDefaultTitle},
@@ -434,16 +438,18 @@ const Row kRows[] = {
          return "HeroData " + std::to_string(d.hero) +
                 " StrengthGrow: 100000000 per level overflows at level 25";
      }},
-    // Pictures, each kind missing and corrupt.
+    // Pictures, each kind missing and corrupt. A portrait fails in the tavern's
+    // grid during the first selection, which names its folder as a click on
+    // the hero does, not the database.
     {"hero portrait missing",
      [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
-     {kFirstSelectionBox},
+     HeroPictureBoxes(),
      true,
      kDefaultCaptions,
      [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: missing"; }},
     {"hero portrait corrupt",
      [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), Garbage()); },
-     {kFirstSelectionBox},
+     HeroPictureBoxes(),
      true,
      kDefaultCaptions,
      [](const Drawn& d) {
@@ -451,7 +457,7 @@ const Row kRows[] = {
      }},
     {"hero portrait a FIFO",
      [](Tree& t) { MakeFifo(t, HeroPicture(t.drawn, "1.jpg")); },
-     {kFirstSelectionBox},
+     HeroPictureBoxes(),
      true,
      kDefaultCaptions,
      [](const Drawn& d) {
@@ -459,12 +465,22 @@ const Row kRows[] = {
      }},
     {"hero portrait declaring 5500×5500",
      [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), JpegDeclaring(5500)); },
-     {kFirstSelectionBox},
+     HeroPictureBoxes(),
      true,
      kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) +
                 "/1.jpg: declares 5500×5500, beyond 4096×4096";
+     }},
+    {"portrait of another hero of the tavern missing",
+     [](Tree& t) {
+         t.remove("Data/Image/Hero/" + std::to_string(TavernNeighbour(t.drawn)) + "/1.jpg");
+     },
+     {HeroPictureBox(TavernNeighbour(kDrawn))},
+     true,
+     kDefaultCaptions,
+     [](const Drawn& d) {
+         return "Image/Hero/" + std::to_string(TavernNeighbour(d)) + "/1.jpg: missing";
      }},
     {"skill icon missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "5.jpg")); },
      HeroPictureBoxes(), true, kDefaultCaptions,

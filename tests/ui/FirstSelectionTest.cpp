@@ -30,12 +30,15 @@ TEST_F(FirstSelectionStart, OpensOnTheDrawnTavernHeroAndShopEvenAnUnavailableHer
     }
 }
 
-TEST_F(FirstSelectionStart, MissingPortraitInTheDrawnTavernSkipsTheRestWithTheMessage) {
+TEST_F(FirstSelectionStart, MissingPortraitInTheDrawnTavernSkipsTheRestNamingItsFolder) {
     const FirstSelection drawn = drawnWith(1);
-    missingFiles.insert(DataPaths::HeroPortrait((drawn.pub - 1) * 12 + 12));
+    const int hero = (drawn.pub - 1) * 12 + 12;
+    missingFiles.insert(DataPaths::HeroPortrait(hero));
     start(1);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, Messages::kFirstSelectionError);
+    // As a click on that hero says, not the database's message.
+    EXPECT_EQ(messages()[0].text, "文件缺失，请检查\\Data\\Image\\Hero\\" + std::to_string(hero) +
+                                      "\\下是否丢失文件或者有文件损坏");
     EXPECT_TRUE(terminateRequested());
     EXPECT_EQ(CurrentHero.HeroSN, 0);  // no hero was selected
     EXPECT_EQ(CurrentShop, 0);

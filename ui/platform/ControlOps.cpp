@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "data/DataError.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/PictureBox.h"
 #include "ui/platform/PictureFile.h"
@@ -121,7 +120,8 @@ void LoadPicture(Control& control, const std::string& filePath) {
     auto* box = static_cast<PictureBox*>(control.widget);
     const DecodedPicture picture = DecodePictureFile(filePath, box->shownSize());
     if (picture.image.isNull())
-        throw DataError("图片无法载入: " + filePath + " (" + DescribeForUser(picture) + ")");
+        throw PictureLoadError("图片无法载入: " + filePath + " (" + DescribeForUser(picture) + ")",
+                               filePath);
     box->setImage(picture.image);
     control.picture = filePath;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/DataError.h"
 #include "ui/platform/Control.h"
 
 // Operations on a control that depend on its kind: the caption (a label's
@@ -18,10 +19,21 @@ void ApplyColor(Control& control, std::optional<Rgb> color);
 Rgb ColorOf(const Control& control);
 void ApplyLines(Control& control, const std::vector<std::string>& lines);
 
+// A picture file that did not load; the message names the file and why.
+class PictureLoadError : public DataError {
+public:
+    PictureLoadError(const std::string& message, std::string filePath)
+        : DataError(message), m_filePath(std::move(filePath)) {}
+    const std::string& filePath() const { return m_filePath; }
+
+private:
+    std::string m_filePath;
+};
+
 // Loads a picture file, the decoder chosen by its extension, decoded at the
 // control's size when it is at least twice as large (PictureFile); a missing,
-// refused or undecodable file throws DataError naming the file. The control
-// keeps the picture it had when loading fails.
+// refused or undecodable file throws PictureLoadError. The control keeps the
+// picture it had when loading fails.
 void LoadPicture(Control& control, const std::string& filePath);
 // Gives the target the source's picture (and its file name).
 void CopyPicture(const Control& source, Control& target);

@@ -3,10 +3,13 @@
 
 #include <exception>
 
+#include "model/CommonSub.h"
 #include "model/FirstSelection.h"
 #include "model/Messages.h"
 #include "model/PlatformService.h"
+#include "ui/platform/ControlOps.h"
 #include "ui/platform/RandomSource.h"
+#include "ui/windows/PictureMissing.h"
 #include "ui/windows/Unit1.h"
 
 void TForm1::RandomFirstSelection() {
@@ -18,6 +21,10 @@ void TForm1::RandomFirstSelection() {
         // A direct call: the portrait is selected whether it is shown or not.
         imgHeroFaceXClick(HeroFaces[drawn.portrait].widget);
         click(Shops[drawn.shop]);
+    } catch (const PictureLoadError& failed) {
+        // A portrait of the tavern's grid: the message the same picture
+        // gives when its hero is clicked, not the database's.
+        FailWithMessage(PictureMissingMessage(ImageFolderOf(AppPath, failed.filePath())));
     } catch (const std::exception&) {
         FailWithMessage(Messages::kFirstSelectionError);
     }

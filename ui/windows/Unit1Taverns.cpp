@@ -12,6 +12,7 @@
 #include "model/CommonSub.h"
 #include "model/ListingHints.h"
 #include "model/PlatformService.h"
+#include "ui/windows/PictureMissing.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
@@ -21,12 +22,8 @@ constexpr std::string_view kHeroSN = "HeroSN";
 constexpr ColumnName kAvailable{"Available"};
 constexpr ColumnName kHeroName{"HeroName"};
 const char* const kSaveCaption = "保存信息";
-// Shown before the program ends when a picture of the selected hero cannot
-// be loaded; the picture's folder below Data\Image stands between the two
-// parts: the hero's own (Hero\ and its serial number) or the attribute icons'
-// (Other).
-const char* const kPictureMissingHead = "文件缺失，请检查\\Data\\Image\\";
-const char* const kPictureMissingTail = "\\下是否丢失文件或者有文件损坏";
+// The folders below Data\Image that a failed picture's message names: the
+// hero's own (Hero\ and its serial number) or the attribute icons' (Other).
 const char* const kHeroFolder = "Hero\\";
 const char* const kAttributeIconFolder = "Other";
 
@@ -93,7 +90,7 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         // ends once this click has been handled. The folder of a picture that
         // failed is named to the user so that it can be restored.
         if (!failedFolder.empty())
-            Platform().showMessage(kPictureMissingHead + failedFolder + kPictureMissingTail);
+            Platform().showMessage(PictureMissingMessage(failedFolder));
         Platform().requestTerminate();
     }
 
