@@ -12,6 +12,7 @@
 #include "ui/analysis/BreakdownText.h"
 #include "ui/analysis/FigureDelegate.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void BreakdownPage::showBuild(const Build& build) {
 void BreakdownPage::showFields() {
     const ItemNamer itemName = [this](int sn) {
         const ShopItem* item = FindShopItem(m_shopItems, sn);
-        return item != nullptr ? ToQString(item->name) : QString();
+        return item != nullptr ? ShownText(item->name) : QString();
     };
     const bool all = m_showAll->isChecked();
     // Which groups are open survives a new build: a player follows a figure

@@ -10,7 +10,7 @@
 #include "model/OpenedRecords.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/builds/BuildTools.h"
-#include "ui/platform/DisplayText.h"
+#include "ui/platform/ShownText.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ namespace {
 QString pinnedInWords(const Build& pinned, const std::vector<ShopItem>& shop) {
     const HeroRecords::Entry* hero = OpenedGameRecords().heroes().find(pinned.heroSN);
     QString text = QStringLiteral("固定配装：%1")
-                       .arg(hero != nullptr ? ToQString(hero->hero.HeroName)
+                       .arg(hero != nullptr ? ShownText(hero->hero.HeroName)
                                             : QStringLiteral("编号 %1").arg(pinned.heroSN));
     QStringList items;
     for (const std::int32_t sn : pinned.slots) {
         if (sn == 0) continue;
         const ShopItem* item = FindShopItem(shop, sn);
-        items << (item != nullptr ? ToQString(item->name) : QString::number(sn));
+        items << (item != nullptr ? ShownText(item->name) : QString::number(sn));
     }
     return text + QStringLiteral("，") +
            (items.isEmpty() ? QStringLiteral("没有物品") : items.join(QStringLiteral("、")));
