@@ -22,8 +22,9 @@ namespace {
 constexpr std::uint64_t kSeed = 3;
 constexpr std::size_t kMegabyte = 1 << 20;
 // A shown text's bytes at most: the cut's "…", a marked row's "▶ " and a
-// few Chinese words around a name beside the characters kept.
-constexpr std::size_t kMostBytesShown = kShownCharacters + 32;
+// few Chinese words around a name (a step of 明细 names its item) beside
+// the characters kept.
+constexpr std::size_t kMostBytesShown = kShownCharacters + 96;
 
 // A run without a space, the hardest to break into lines: the column's name
 // first, so that each text can be told apart where it shows.
