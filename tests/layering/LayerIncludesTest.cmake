@@ -1,35 +1,24 @@
-# Runs the layer include check on one-line files written here, a table of
-# cases: -DCHECK=CheckLayerIncludes.cmake -DQT_CORE_DIR=... -DWORK=dir
+# Runs the layer include check on one-line files written here:
+# -DCHECK=CheckLayerIncludes.cmake -DTABLE=LayerTable.cmake -DWORK=dir
+#
+# In every layer of the table: an include from a folder the layer does not
+# reach, and a Qt header of a module it may not use, fail the check and are
+# named; an include of its own folder passes. Then a few cases of the
+# include's spelling, on the model and the data.
 cmake_minimum_required(VERSION 3.25)
+include("${TABLE}")
 
-set(cases
-  "model|#include \"ui/windows/Unit1.h\"|FAIL"
-  "model|#include \"ui/platform/Control.h\"|FAIL"
-  "model|#include <QWidget>|FAIL"
-  "model|#include <QtWidgets/QLabel>|FAIL"
-  "model|#include <QImage>|FAIL"
-  "data|#include \"model/Build.h\"|FAIL"
-  "data|#  include \"tools/CliData.h\"|FAIL"
-  "model|#include \"data/Variant.h\"|PASS"
-  "model|#include <QString>|PASS"
-  "model|#include <QtCore/QString>|PASS"
-  "data|#include <sqlite3.h>|PASS"
-)
 set(failures "")
-foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" fields "${case}")
-  list(GET fields 0 layer)
-  list(GET fields 1 line)
-  list(GET fields 2 expected)
-  set(allowed data)
-  if(layer STREQUAL "model")
-    set(allowed "data|model")
-  endif()
-  file(MAKE_DIRECTORY "${WORK}/${layer}")
-  file(WRITE "${WORK}/${layer}/Probe.cpp" "${line}\n")
+
+# probe(layer line PASS|FAIL)
+function(probe layer line expected)
+  set(dir "${WORK}/${layer}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/Probe.cpp" "${line}\n")
   execute_process(
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${WORK}/${layer}/Probe.cpp" "-DALLOWED=${allowed}"
-            "-DQT_CORE_DIR=${QT_CORE_DIR}" -P "${CHECK}"
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${dir}/Probe.cpp"
+            "-DALLOWED=${VEXLO_LAYER_${layer}_ALLOWED}" "-DQT_MODULES=${VEXLO_LAYER_${layer}_QT}"
+            "-DQT_DIRS=${VEXLO_LAYER_${layer}_QT_DIRS}" -P "${CHECK}"
     RESULT_VARIABLE result ERROR_VARIABLE err)
   if(expected STREQUAL "FAIL")
     string(FIND "${err}" "${line}" named)
@@ -39,7 +28,68 @@ foreach(case IN LISTS cases)
   elseif(NOT result EQUAL 0)
     string(APPEND failures "\n  ${layer}: ${line}: refused:\n${err}")
   endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Qt modules, each with a header of its own, the first a layer may not use
+# is planted there.
+set(qt_probes "Widgets|<QtWidgets/QLabel>" "Charts|<QChart>" "Test|<QtTest/QTest>")
+
+foreach(layer IN LISTS VEXLO_LAYERS)
+  string(REPLACE "|" ";" allowed "${VEXLO_LAYER_${layer}_ALLOWED}")
+  string(REPLACE "|" ";" qt "${VEXLO_LAYER_${layer}_QT}")
+  list(GET allowed 0 own)
+  probe(${layer} "#include \"${own}/Probe.h\"" PASS)
+
+  set(forbidden "")
+  foreach(folder IN LISTS VEXLO_LAYER_FOLDERS)
+    if(NOT folder IN_LIST allowed AND NOT forbidden)
+      set(forbidden ${folder})
+    endif()
+  endforeach()
+  if(NOT forbidden)
+    set(forbidden tests/support)  # no layer reaches the tests
+  endif()
+  probe(${layer} "#include \"${forbidden}/Probe.h\"" FAIL)
+
+  set(planted FALSE)
+  foreach(case IN LISTS qt_probes)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 module)
+    list(GET fields 1 header)
+    if(NOT module IN_LIST qt AND NOT planted)
+      probe(${layer} "#include ${header}" FAIL)
+      set(planted TRUE)
+    endif()
+  endforeach()
+  if(NOT planted)
+    string(APPEND failures "\n  ${layer}: may use every Qt module the test knows; add one")
+  endif()
 endforeach()
+
+# The spelling of an include, on the model (data, model, QtCore) and data.
+set(cases
+  "vexlo_model|#include \"ui/windows/Unit1.h\"|FAIL"
+  "vexlo_model|#include \"model/analysis/Figures.h\"|FAIL"
+  "vexlo_model|#include <QWidget>|FAIL"
+  "vexlo_model|#include <QImage>|FAIL"
+  "vexlo_data|#  include \"tools/CliData.h\"|FAIL"
+  "vexlo_optimizer|#include <QString>|FAIL"
+  "vexlo_model|#include \"data/Variant.h\"|PASS"
+  "vexlo_model|#include <QString>|PASS"
+  "vexlo_model|#include <QtCore/QString>|PASS"
+  "vexlo_model_builds|#include \"model/analysis/Figures.h\"|PASS"
+  "vexlo_data|#include <sqlite3.h>|PASS"
+  "vexlo_data|#include \"Local.h\"|PASS"
+)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 layer)
+  list(GET fields 1 line)
+  list(GET fields 2 expected)
+  probe(${layer} "${line}" ${expected})
+endforeach()
+
 if(failures)
   message(FATAL_ERROR "The layer include check is wrong:${failures}")
 endif()
