@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/Build.h"
+#include "model/Subscription.h"
 
 // The build on screen, from the window's state: CurrentHero's serial number,
 // level and extras and the Inventory.
@@ -13,21 +14,7 @@ Build CurrentBuild();
 // end with NotifyBuildChanged, once per event, after the window shows the
 // new figures; observers get the new build. Observers run on the window's
 // thread; one may unsubscribe (itself or another) while being notified.
-class BuildSubscription {
-public:
-    BuildSubscription() = default;
-    BuildSubscription(BuildSubscription&& other) noexcept;
-    BuildSubscription& operator=(BuildSubscription&& other) noexcept;
-    ~BuildSubscription();
-
-    // Stops the notifications; also done on destruction.
-    void unsubscribe();
-
-private:
-    friend BuildSubscription SubscribeToBuildChanges(std::function<void(const Build&)> observer);
-    explicit BuildSubscription(std::uint64_t id) : m_id(id) {}
-    std::uint64_t m_id = 0;
-};
+using BuildSubscription = Subscription;
 
 [[nodiscard]] BuildSubscription SubscribeToBuildChanges(std::function<void(const Build&)> observer);
 

@@ -6,6 +6,7 @@
 #include "data/ColumnName.h"
 #include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "model/BuildRules.h"
 #include "model/IntegerRange.h"
 #include "model/RecordFields.h"
 
@@ -58,4 +59,10 @@ HeroRecords::HeroRecords(const DataSet& heroes) {
         entry.base = HeroBaseOf(entry.hero);
         m_bySerialNumber.emplace(sn, m_entries.size() - 1);
     }
+}
+
+bool HeroRecords::offers(std::int32_t sn) const {
+    if (sn < 1 || sn > BuildRules::kLastHeroSN) return false;
+    const Entry* hero = find(sn);
+    return hero != nullptr && hero->offered;
 }

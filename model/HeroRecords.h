@@ -37,6 +37,9 @@ public:
         const auto found = m_bySerialNumber.find(sn);
         return found == m_bySerialNumber.end() ? nullptr : &m_entries[found->second];
     }
+    // Whether a tavern shows the hero: its serial number is in a tavern's
+    // grid and its row is marked available.
+    bool offers(std::int32_t sn) const;
     // One entry per serial number, in the table's row order.
     const std::vector<Entry>& entries() const { return m_entries; }
 

@@ -29,6 +29,7 @@ private:
 
 CachedRecords<HeroRecords> g_heroes;
 CachedRecords<ItemRecords> g_items;
+CachedRecords<ItemCatalogue> g_catalogue;
 
 TDataMo& dataModule() {
     if (DataMo == nullptr) throw DataError("游戏数据未打开");
@@ -44,4 +45,8 @@ GameRecords OpenedGameRecords() {
 
 const ItemRecords& OpenedItemRecords() {
     return *g_items.of(dataModule().ADODataSetItem);
+}
+
+std::shared_ptr<const ItemCatalogue> OpenedItemCatalogue() {
+    return g_catalogue.of(dataModule().ADODataSetItem);
 }

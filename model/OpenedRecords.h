@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/HeroRecords.h"
+#include "model/ItemCatalogue.h"
 #include "model/ItemRecords.h"
 
 // Both tables as the calculation reads them. Cheap to copy; what it holds
@@ -28,3 +29,5 @@ private:
 GameRecords OpenedGameRecords();
 // The item records alone: the window's recomputation needs no heroes.
 const ItemRecords& OpenedItemRecords();
+// What the opened item table's shops offer, kept as the records are.
+std::shared_ptr<const ItemCatalogue> OpenedItemCatalogue();

@@ -111,40 +111,6 @@ Build RandomBuild(std::mt19937& random) {
     return build;
 }
 
-void ExpectSameStatistics(const Statistics& a, const Statistics& b) {
-#define SAME(field) EXPECT_EQ(a.field, b.field) << #field
-    SAME(LevelStrength);
-    SAME(LevelAgility);
-    SAME(LevelIntelligence);
-    SAME(Strength);
-    SAME(Agility);
-    SAME(Intelligence);
-    SAME(BonusStrength);
-    SAME(BonusAgility);
-    SAME(BonusIntelligence);
-    SAME(HP);
-    SAME(MP);
-    SAME(BaseArmor);
-    SAME(BonusArmor);
-    SAME(hasDamage);
-    SAME(DamageMin);
-    SAME(DamageMax);
-    SAME(DamageBonus);
-    SAME(AttackSpeed);
-    SAME(AttackInterval);
-    SAME(HpRegain);
-    SAME(MpRegain);
-    SAME(TotalMoveSpeed);
-#undef SAME
-}
-
-void ExpectSameDerived(const DerivedFigures& a, const DerivedFigures& b) {
-    EXPECT_EQ(a.damagePerHit, b.damagePerHit);
-    EXPECT_EQ(a.attacksPerSecond, b.attacksPerSecond);
-    EXPECT_EQ(a.dps, b.dps);
-    EXPECT_EQ(a.ehp, b.ehp);
-}
-
 // The window's road from a fresh hero, as a tavern click and the inputs
 // leave it.
 void RefreshOnWindowRoad(const Build& build) {

@@ -1,0 +1,5 @@
+#include "model/session/SessionRecords.h"
+
+SessionRecords OpenedSessionRecords() {
+    return {OpenedGameRecords(), OpenedItemCatalogue()};
+}
