@@ -97,3 +97,6 @@ extern CHero CurrentHero;
 // The recomputation behind every change: ItemTotals.Clear, SumInventory,
 // CurrentHero.Calculate, CurrentHero.ShowStats, then NotifyBuildChanged.
 void RefreshStats();
+// The same after a hero selection: the hero's row is loaded again before
+// the calculation and the information tabs are filled before the statistics.
+void RefreshSelectedHero();

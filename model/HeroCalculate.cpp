@@ -102,6 +102,10 @@ void recordPools(StepRecorder& steps, const HeroBase& h, const Statistics& s, co
 
 }  // namespace
 
+long double UnroundedBaseArmor(std::int32_t agility, std::int32_t initialDef) {
+    return static_cast<Ext>(agility) * kArmorPerAgility + initialDef - 1;
+}
+
 HeroBase HeroBaseOf(const CHero& h) {
     return {.HeroQuality = h.HeroQuality,
             .InitialStrength = h.InitialStrength,
@@ -171,7 +175,7 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
     s.HP = saturate(hp);
     s.MP = saturate(mp);
 
-    const Ext baseArmor = static_cast<Ext>(s.Agility) * kArmorPerAgility + h.InitialDef - 1;
+    const Ext baseArmor = UnroundedBaseArmor(s.Agility, h.InitialDef);
     const Ext bonusArmor = static_cast<Ext>(s.BonusAgility) * kArmorPerAgility + items.ArmorAdd +
                            extras[Build::kArmor];
     s.BaseArmor = nearestEven(baseArmor);

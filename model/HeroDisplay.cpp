@@ -159,8 +159,7 @@ void CHero::ShowStats() {
                      "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害");
 
     TotalArmor = TotalArmorOf(HeroBaseOf(*this), Agility, ExtrasOf(*this), ItemTotals);
-    const Ext unroundedBaseArmor =
-        static_cast<Ext>(Agility) * GameRules::kArmorPerAgility + InitialDef - 1;
+    const Ext unroundedBaseArmor = UnroundedBaseArmor(Agility, InitialDef);
     setHintShown(window, "imgHujia",
                  "护甲:" + window.caption("stxtArmr") + "(" + general(unroundedBaseArmor) +
                      ")\r伤害减少:" + StatsText::damageReduction(TotalArmor) +
@@ -175,10 +174,24 @@ void CHero::ShowStats() {
     }
 }
 
-void RefreshStats() {
+namespace {
+
+void recompute(bool heroSelected) {
     ItemTotals.Clear();
     ItemTotals.SumInventory();
+    if (heroSelected) CurrentHero.LoadHero();
     CurrentHero.Calculate();
+    if (heroSelected) CurrentHero.ShowInfo();
     CurrentHero.ShowStats();
     NotifyBuildChanged();
+}
+
+}  // namespace
+
+void RefreshStats() {
+    recompute(false);
+}
+
+void RefreshSelectedHero() {
+    recompute(true);
 }

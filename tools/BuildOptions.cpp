@@ -53,7 +53,7 @@ void AddExtraOption(CommandLine& line) {
 
 Build ReadBuildCode(std::string_view code, const CliData&) {
     const BuildCodeContent content = DecodeBuildCode(code);
-    CheckOffered(content.build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    CheckOffered(content.build);
     if (content.dataFingerprint != DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem))
         std::fputs("vexlo-cli: warning: the build code was made with other game data\n", stderr);
     return content.build;

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
-#include "data/ColumnName.h"
 #include "data/DataError.h"
 #include "data/ProgramLocation.h"
 #include "model/CommonSub.h"
+#include "model/Messages.h"
 #include "model/OpenedRecords.h"
 #include "tools/CliArguments.h"
 #include "tools/CliFailureSink.h"
@@ -15,9 +15,6 @@ namespace {
 
 // A program file name inside the directory: only its directory is used.
 constexpr const char* kProgramFileName = "vexlo";
-// Twelve shops of twelve places: item serial numbers 1 … 144.
-constexpr std::int32_t kLastItemSN = 144;
-constexpr ColumnName kItemAvailable{"ItemAvailable"};
 constexpr const char* kItemsFail = "the items do not sum";
 
 }  // namespace
@@ -41,14 +38,13 @@ CliData::~CliData() {
 }
 
 CHero CliData::loadHero(std::int32_t heroSN) {
-    if (!DataMo->ADODataSetHero.Locate("HeroSN", heroSN)) {
-        throw UsageError("no hero " + std::to_string(heroSN) + " in HeroData");
+    const HeroRecords::Entry* hero = OpenedGameRecords().heroes().find(heroSN);
+    if (hero == nullptr) throw UsageError("no hero " + std::to_string(heroSN) + " in HeroData");
+    if (!hero->complete) {
+        CliFailureSink failures("hero " + std::to_string(heroSN) + " does not load");
+        failures.fail(Messages::kDatabaseModelError);
     }
-    CHero hero;
-    hero.HeroSN = heroSN;
-    CliFailureSink failures("hero " + std::to_string(heroSN) + " does not load");
-    hero.LoadHero(failures);
-    return hero;
+    return hero->hero;
 }
 
 Evaluation CliData::evaluate(const Build& build) const {
@@ -68,12 +64,9 @@ CItem CliData::sumItems(const InventorySlots& slots) const {
 }
 
 std::vector<std::int32_t> CliData::offeredItems() const {
-    DataSet& items = DataMo->ADODataSetItem;
     std::vector<std::int32_t> offered;
-    for (std::int32_t sn = 1; sn <= kLastItemSN; ++sn) {
-        if (items.Locate("ItemSN", sn) && items.FieldValue(kItemAvailable).toBool())
-            offered.push_back(sn);
-    }
+    for (const ItemCatalogue::Item& item : OpenedItemCatalogue()->offered())
+        offered.push_back(item.sn);
     return offered;
 }
 

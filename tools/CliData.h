@@ -25,8 +25,9 @@ public:
     CliData& operator=(const CliData&) = delete;
 
     // The hero's database values as hero selection loads them, in a hero of
-    // its own. Throws UsageError for a number without a row; a row that does
-    // not load ends the command ("hero 7 does not load: …").
+    // its own, from the records read once. Throws UsageError for a number
+    // without a row; a row that does not load ends the command ("hero 7 does
+    // not load: …").
     CHero loadHero(std::int32_t heroSN);
     // The build's figures from the records read once, as the window's
     // recomputation forms them; call it for a hero that loadHero loaded. A

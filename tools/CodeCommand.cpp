@@ -39,7 +39,7 @@ int printCode(const Arguments& args) {
     if (extras) build.extras = ParseExtras(*extras);
 
     CliData gameData(data);
-    CheckOffered(build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    CheckOffered(build);
     const std::uint32_t fingerprint =
         DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
     std::puts(EncodeBuildCode({build, fingerprint}).c_str());

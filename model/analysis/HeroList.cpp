@@ -1,5 +1,6 @@
 #include "model/analysis/HeroList.h"
 
+#include "model/BuildRules.h"
 #include "model/CommonHero.h"
 #include "model/FailureSink.h"
 #include "model/GameLimits.h"
@@ -21,7 +22,7 @@ std::vector<ListedHero> EvaluateAllHeroes(const GameRecords& records, const Buil
     Build hero = build;
     for (int tavern = 1; tavern <= kTaverns; ++tavern) {
         for (int place = 1; place <= kPlaces; ++place) {
-            hero.heroSN = (tavern - 1) * kPlaces + place;
+            hero.heroSN = BuildRules::SerialAt(tavern, place);
             const HeroRecords::Entry* entry = records.heroes().find(hero.heroSN);
             if (entry == nullptr || !entry->offered) continue;
             RecordingFailureSink failures;

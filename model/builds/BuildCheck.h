@@ -2,10 +2,12 @@
 
 #include "model/Build.h"
 
-class DataSet;
+class HeroRecords;
+class ItemCatalogue;
 
-// Whether this data set offers the build's hero and items, as the taverns
-// and shops show them: a row with its availability set. Throws
-// BuildCodeError (HeroNotOffered, ItemNotOffered) naming the first that is
-// not. Moves the data sets' current rows, as every read does.
-void CheckOffered(const Build& build, DataSet& heroes, DataSet& items);
+// Whether the data offers the build's hero and items, as the taverns and
+// shops show them. Throws BuildCodeError (HeroNotOffered, ItemNotOffered)
+// naming the first that is not.
+void CheckOffered(const Build& build, const HeroRecords& heroes, const ItemCatalogue& items);
+// The same against the opened data sets' records.
+void CheckOffered(const Build& build);

@@ -1,15 +1,11 @@
 #include "model/builds/BuildEdits.h"
 
-#include <algorithm>
-
-std::int32_t ShopItemSN(int shop, int place) {
-    return (shop - 1) * GameLimits::kPlaces + place;
-}
+#include "model/BuildRules.h"
 
 std::optional<Build> WithItemBought(Build build, std::int32_t itemSN) {
-    const auto slot = std::find(build.slots.begin(), build.slots.end(), 0);
-    if (slot == build.slots.end()) return std::nullopt;
-    *slot = itemSN;
+    const std::optional<std::size_t> slot = BuildRules::FirstEmptySlot(build.slots);
+    if (!slot) return std::nullopt;
+    build.slots[*slot] = itemSN;
     return build;
 }
 

@@ -10,8 +10,6 @@
 // slot, a sale empties its slot. A preview evaluates the copy; the build on
 // screen does not change.
 
-// The item offered at a place (1 … 12) of a shop (1 … 12).
-std::int32_t ShopItemSN(int shop, int place);
 // The build with the item bought; nothing when every slot is taken.
 std::optional<Build> WithItemBought(Build build, std::int32_t itemSN);
 // The build with the slot (1 … 6) emptied.

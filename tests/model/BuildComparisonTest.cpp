@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "model/BuildRules.h"
 #include "model/builds/BuildEdits.h"
 #include "model/builds/FigureComparison.h"
 #include "numeric/Extended.h"
@@ -103,8 +104,11 @@ TEST(CompareFigures, ABuildThatDoesNotEvaluateIsUndefinedThroughout) {
 }
 
 TEST(BuildEdits, APurchaseFillsTheFirstEmptySlotAndASaleEmptiesItsOwn) {
-    EXPECT_EQ(ShopItemSN(7, 5), 77);
-    EXPECT_EQ(ShopItemSN(1, 1), 1);
+    EXPECT_EQ(BuildRules::SerialAt(7, 5), 77);
+    EXPECT_EQ(BuildRules::SerialAt(1, 1), 1);
+    EXPECT_EQ(BuildRules::GridOf(77), 7);
+    EXPECT_EQ(BuildRules::PlaceOf(77), 5);
+    EXPECT_EQ(BuildRules::PlaceOf(84), 12);
     EXPECT_EQ(WithItemBought(BuildOf(15, 3, {74, 0, 77}), 5), BuildOf(15, 3, {74, 5, 77}));
     EXPECT_EQ(WithItemBought(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 9), std::nullopt);
     EXPECT_EQ(WithSlotEmptied(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 6),

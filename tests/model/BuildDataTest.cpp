@@ -55,7 +55,7 @@ TEST_P(BuildOffer, IsCheckedAgainstTheData) {
                   ItemRow({{"ItemSN", i(145)}})});
     const Offer& offer = GetParam();
     try {
-        CheckOffered(offer.build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        CheckOffered(offer.build);
         EXPECT_FALSE(offer.problem) << "accepted";
     } catch (const BuildCodeError& e) {
         ASSERT_TRUE(offer.problem) << e.what();

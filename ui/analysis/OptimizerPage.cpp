@@ -396,18 +396,16 @@ void OptimizerPage::showBuild(const Build& build) {
 void OptimizerPage::showKeptSlots() {
     QTableWidget& keep = *m_widgets->keep;
     const QSignalBlocker quiet(keep);
-    std::int32_t price = 0;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         const std::int32_t sn = m_shown.slots[static_cast<std::size_t>(slot)];
         std::optional<std::int32_t> itemPrice;
         if (const ShopItem* item = FindShopItem(m_shopItems, sn)) itemPrice = item->price;
-        price += itemPrice.value_or(0);
         setTickRow(keep, slot, sn == 0 ? kEmptySlot : itemName(sn), itemPrice, sn != 0,
                    m_kept[static_cast<std::size_t>(slot)]);
     }
     if (!m_budgetChosen) {
         const QSignalBlocker quietBudget(m_widgets->budget);
-        m_widgets->budget->setValue(price);
+        m_widgets->budget->setValue(PriceOfSlots(m_shopItems, m_shown.slots));
     }
 }
 

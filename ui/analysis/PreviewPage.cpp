@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "model/BuildChanges.h"
+#include "model/BuildRules.h"
 #include "model/Calculation.h"
 #include "model/CommonItem.h"
 #include "model/FailureSink.h"
@@ -86,7 +87,7 @@ void PreviewPage::showPreview() {
     const Build now = CurrentBuild();
     std::optional<Build> then;
     if (m_hovered != nullptr && isGood(*m_hovered)) {
-        then = WithItemBought(now, ShopItemSN(CurrentShop, m_hovered->tag));
+        then = WithItemBought(now, BuildRules::SerialAt(CurrentShop, m_hovered->tag));
         if (!then) {
             m_heading->setText(QString::fromUtf8(kFull));
             m_table->clearFigures();

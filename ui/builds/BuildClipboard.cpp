@@ -36,7 +36,7 @@ bool BuildClipboard::PasteCode(TForm1& form) {
     BuildCodeContent content;
     try {
         content = DecodeBuildCode(text);
-        CheckOffered(content.build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        CheckOffered(content.build);
     } catch (const BuildCodeError& refused) {
         Platform().showMessage(BuildMessages::Refusal(refused));
         return false;

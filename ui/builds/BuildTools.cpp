@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-#include "data/DataAccess.h"
 #include "model/BuildChanges.h"
 #include "model/PlatformService.h"
 #include "model/builds/BuildCheck.h"
@@ -129,7 +128,7 @@ void BuildTools::pin(const Build& build) {
 void BuildTools::applyBuild(const Build& build, const std::string& text,
                             const std::string& source) {
     try {
-        CheckOffered(build, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        CheckOffered(build);
     } catch (const BuildCodeError& refused) {
         Platform().showMessage(BuildMessages::Refusal(refused, source));
         return;

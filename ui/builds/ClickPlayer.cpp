@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/BuildRules.h"
 #include "model/CommonHero.h"
 #include "model/GameLimits.h"
 #include "model/CommonItem.h"
@@ -9,18 +10,11 @@
 
 namespace {
 
-using GameLimits::kPlaces;
+using BuildRules::GridOf;
+using BuildRules::PlaceOf;
 
 void click(TForm1& form, const std::string& name) {
     form.controls().fire(form.control(name), ControlEvent::Click);
-}
-
-int gridOf(std::int32_t sn) {
-    return (sn - 1) / kPlaces + 1;
-}
-
-int placeOf(std::int32_t sn) {
-    return (sn - 1) % kPlaces + 1;
 }
 
 void showTavern(TForm1& form, int tavern) {
@@ -33,8 +27,8 @@ void showShop(TForm1& form, int shop) {
 
 void selectHero(TForm1& form, std::int32_t heroSN) {
     if (heroSN == 0 || CurrentHero.HeroSN == heroSN) return;
-    showTavern(form, gridOf(heroSN));
-    click(form, HeroFaces[placeOf(heroSN)].name);
+    showTavern(form, GridOf(heroSN));
+    click(form, HeroFaces[PlaceOf(heroSN)].name);
 }
 
 void setLevel(TForm1& form, std::int32_t level) {
@@ -46,8 +40,8 @@ void setLevel(TForm1& form, std::int32_t level) {
 }
 
 void buy(TForm1& form, std::int32_t itemSN) {
-    showShop(form, gridOf(itemSN));
-    click(form, ItemFaces[placeOf(itemSN)].name);
+    showShop(form, GridOf(itemSN));
+    click(form, ItemFaces[PlaceOf(itemSN)].name);
 }
 
 void fillSlots(TForm1& form, const std::array<std::int32_t, kInventorySlots>& slots) {

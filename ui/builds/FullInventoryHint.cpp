@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/BuildChanges.h"
+#include "model/BuildRules.h"
 #include "model/CommonItem.h"
 #include "model/builds/BuildEdits.h"
 #include "ui/builds/Confirmation.h"
@@ -45,7 +46,7 @@ bool FullInventoryHint::eventFilter(QObject* watched, QEvent* event) {
     if (buysByMouse(*event) || buysByKey(*event)) {
         const Control* good = ControlOf(watched);
         if (good != nullptr &&
-            !WithItemBought(CurrentBuild(), ShopItemSN(CurrentShop, good->tag))) {
+            !WithItemBought(CurrentBuild(), BuildRules::SerialAt(CurrentShop, good->tag))) {
             ShowConfirmation(*static_cast<QWidget*>(watched), QString::fromUtf8(kText));
         }
     }

@@ -1,12 +1,13 @@
 // Shop clicks, buying into and selling from the inventory.
 
-#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "data/ColumnName.h"
 #include "data/DataAccess.h"
 #include "data/DataPaths.h"
+#include "model/BuildRules.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/CommonSub.h"
@@ -37,7 +38,7 @@ void TForm1::bbtnShopXClick(QObject* sender) {
     DataSet& items = DataMo->ADODataSetItem;
     for (int i = 1; i <= GameLimits::kPlaces; ++i) {
         const std::string& face = ItemFaces[i].name;
-        const int sn = (CurrentShop - 1) * GameLimits::kPlaces + i;
+        const int sn = BuildRules::SerialAt(CurrentShop, i);
         // Each place on its own: a failure ends that place's work, and the
         // message repeats for every place that fails.
         try {
@@ -63,11 +64,9 @@ void TForm1::bbtnShopXClick(QObject* sender) {
 
 void TForm1::imgItemFaceXClick(QObject* sender) {
     // A full inventory takes nothing; the statistics are recomputed all the same.
-    const auto slot = std::find(Inventory.begin(), Inventory.end(), 0);
-    if (slot != Inventory.end()) {
-        *slot = TagOf(sender) + (CurrentShop - 1) * GameLimits::kPlaces;
-        const std::string& slotPicture =
-            ItemSlots[static_cast<int>(slot - Inventory.begin()) + 1].name;
+    if (const std::optional<std::size_t> slot = BuildRules::FirstEmptySlot(Inventory)) {
+        Inventory[*slot] = BuildRules::SerialAt(CurrentShop, TagOf(sender));
+        const std::string& slotPicture = ItemSlots[static_cast<int>(*slot) + 1].name;
         copyPicture(ControlOf(sender)->name, slotPicture);
         setVisible(slotPicture, true);
     }

@@ -6,9 +6,8 @@
 #include "data/DataAccess.h"
 #include "data/DataError.h"
 #include "data/DataPaths.h"
-#include "model/BuildChanges.h"
+#include "model/BuildRules.h"
 #include "model/CommonHero.h"
-#include "model/CommonItem.h"
 #include "model/CommonSub.h"
 #include "model/ListingHints.h"
 #include "model/PlatformService.h"
@@ -40,7 +39,7 @@ void TForm1::bbtnPubXClick(QObject* sender) {
     DataSet& heroes = DataMo->ADODataSetHero;
     for (int p = 1; p <= GameLimits::kPlaces; ++p) {
         const std::string& face = HeroFaces[p].name;
-        const int sn = (CurrentPub - 1) * GameLimits::kPlaces + p;
+        const int sn = BuildRules::SerialAt(CurrentPub, p);
         // A serial number without a row leaves its place empty, like a hero
         // that is not offered, rather than showing the previous row again.
         if (heroes.Locate(kHeroSN, sn) && heroes.FieldValue(kAvailable).toBool()) {
@@ -70,7 +69,7 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
     };
     try {
         const std::int32_t sn =
-            TagOf(sender) + (CurrentPub - 1) * GameLimits::kPlaces - GameLimits::kPortraitTagBase;
+            BuildRules::SerialAt(CurrentPub, TagOf(sender) - GameLimits::kPortraitTagBase);
         CurrentHero.HeroSN = sn;
         const std::string heroFolder = kHeroFolder + std::to_string(sn);
         loadPicture("imgHeroFace", DataPaths::HeroPortrait(sn), heroFolder);
@@ -96,11 +95,5 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
 
     setVisible("bbtnInvoke", CurrentHero.HeroSN == kSkillListHero);
 
-    ItemTotals.Clear();
-    ItemTotals.SumInventory();
-    CurrentHero.LoadHero();
-    CurrentHero.Calculate();
-    CurrentHero.ShowInfo();
-    CurrentHero.ShowStats();
-    NotifyBuildChanged();
+    RefreshSelectedHero();
 }
