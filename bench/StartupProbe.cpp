@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
             SetPlatform(&platform);
             program = StartProgram();
             buildTools = std::make_unique<BuildTools>(*program->form1);
-            analysis = std::make_unique<AnalysisCompanion>(*program->form1);
+            analysis = std::make_unique<AnalysisCompanion>(*program->form1, QString());
             break;
     }
     QWidget* window = program ? program->form1.get() : bareWindow.get();
