@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,7 +20,9 @@
 
 #include "model/BuildChanges.h"
 #include "model/CommonHero.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/ui/HandlerWorld.h"
+#include "ui/analysis/AnalysisCompanion.h"
 #include "ui/analysis/AnalysisPage.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/builds/Confirmation.h"
@@ -238,6 +241,37 @@ TEST_F(AnalysisWindowTest, AtItsSmallestWidthNoTabCutsAControlShort) {
             }
         }
     }
+}
+
+// A player who chose the compact layout finds it again next time, from the
+// settings file that keeps the window's place; a run without that file (the
+// driver's) always starts in the normal layout and writes nothing.
+TEST_F(AnalysisWindowTest, TheCompactLayoutIsRememberedBetweenRunsWithASettingsFile) {
+    start();
+    TemporaryDirectory folder;
+    const QString store = QString::fromStdString(folder.file("analysis-window.ini"));
+    const auto compactButton = [](AnalysisWindow& w) {
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8("紧凑")) return b;
+        throw std::logic_error("no 紧凑 button");
+    };
+    const auto run = [&](const QString& settings, bool pressCompact) {
+        AnalysisCompanion companion(driver->form1(), settings);
+        companion.open();
+        const bool openedCompact = companion.window()->compact();
+        if (pressCompact) compactButton(*companion.window())->click();
+        companion.close();
+        return openedCompact;
+    };
+    EXPECT_FALSE(run(store, false));
+    EXPECT_FALSE(QFile::exists(store)) << "nothing chosen, nothing written";
+    EXPECT_FALSE(run(store, true));
+    EXPECT_TRUE(run(store, false)) << "the next run opens compact";
+    EXPECT_TRUE(run(store, true)) << "pressed again: back to normal";
+    EXPECT_FALSE(run(store, false));
+
+    EXPECT_FALSE(run({}, true));
+    EXPECT_FALSE(run({}, false)) << "without a settings file nothing is kept";
 }
 
 TEST_F(AnalysisWindowTest, HoverMovesTheMouseOntoAControlAsAUserWould) {

@@ -34,6 +34,7 @@ void AnalysisCompanion::open() {
         m_window = std::make_unique<AnalysisWindow>(CurrentBuild());
         AddAnalysisPages(*m_window, m_mainWindow);
         m_window->installEventFilter(this);
+        m_window->setCompact(m_placer.compactLayout());
         m_placer.place(*m_window, m_mainWindow);
     }
     m_window->show();
@@ -56,8 +57,10 @@ bool AnalysisCompanion::isOpen() const {
 }
 
 bool AnalysisCompanion::eventFilter(QObject* watched, QEvent* event) {
-    if (m_window && watched == m_window.get() && event->type() == QEvent::Hide)
+    if (m_window && watched == m_window.get() && event->type() == QEvent::Hide) {
         m_placer.remember(*m_window);
+        m_placer.rememberCompactLayout(m_window->compact());
+    }
     if (watched == &m_mainWindow && event->type() == QEvent::ContextMenu) {
         // A right click on a control reaches here too when the control has no
         // menu of its own; only the bare background offers the window.

@@ -18,7 +18,7 @@ class TForm1;
 // shortcuts' actions beside it. The window is
 // made the first time it opens, so a user who never asks pays nothing for it.
 // It opens beside the main window, or where the user last left it on this
-// screen (CompanionPlacer.h).
+// screen, in the layout the user last chose (CompanionPlacer.h).
 class AnalysisCompanion : public QObject {
 public:
     // placementStore: see CompanionPlacer; empty remembers no places.

@@ -11,6 +11,7 @@ namespace {
 
 const char* const kStoreName = "analysis-window.ini";
 const char* const kGroup = "placement";
+const char* const kCompactKey = "layout/compact";
 
 // Screens are told apart by name and size: a laptop's panel and the monitor
 // beside it, or the same port at another resolution, each keep their own.
@@ -73,4 +74,14 @@ void CompanionPlacer::remember(const QWidget& companion) {
     QSettings store(m_storePath, QSettings::IniFormat);
     store.setValue(QString("%1/%2").arg(kGroup, m_screenKey), frame);
     m_placed = frame;
+}
+
+bool CompanionPlacer::compactLayout() const {
+    if (m_storePath.isEmpty()) return false;
+    return QSettings(m_storePath, QSettings::IniFormat).value(kCompactKey, false).toBool();
+}
+
+void CompanionPlacer::rememberCompactLayout(bool compact) {
+    if (m_storePath.isEmpty() || compact == compactLayout()) return;
+    QSettings(m_storePath, QSettings::IniFormat).setValue(kCompactKey, compact);
 }

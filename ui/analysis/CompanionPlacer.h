@@ -7,8 +7,8 @@
 
 // Opens a companion window where the user last left it on this screen, or
 // else beside the main window (CompanionPlacement.h), and remembers where
-// the user leaves it. Only a place the user chose is written: a window left
-// where it was put writes nothing.
+// the user leaves it, and whether in the compact layout. Only what the user
+// chose is written: a window left where and as it was put writes nothing.
 class CompanionPlacer {
 public:
     // storePath: the settings file of the places, one per screen; empty: a
@@ -20,6 +20,12 @@ public:
     void place(QWidget& companion, QWidget& mainWindow);
     // When the window is hidden.
     void remember(const QWidget& companion);
+
+    // The compact layout as the user last left it, on any screen: a choice
+    // for a small screen that a player makes once. False without a store.
+    bool compactLayout() const;
+    // When the window is hidden, with its layout then.
+    void rememberCompactLayout(bool compact);
 
     // The settings file below the user's configuration folder.
     static QString DefaultStorePath();
