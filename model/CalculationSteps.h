@@ -9,6 +9,7 @@
 // `if (steps) steps->step({...})`, after the value is stored, from the
 // same intermediate values the stored one came from.
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -26,13 +27,28 @@ enum class Rounding {
     Clamp,        // held within the game's limits
 };
 
+// A term of a step: its value and, when the value is another field's, that
+// field's name, so that the breakdown can follow a figure down to the item
+// totals behind it. The name is empty for a constant, a hero's base value,
+// the level, an extra, and the field's own earlier value.
+struct StepTerm {
+    // Any number reads as itself (a template, so that a double becomes a term
+    // in one step whatever Extended is).
+    template <class Number>
+        requires std::convertible_to<Number, Extended>
+    StepTerm(Number value) : value(Extended(value)) {}  // NOLINT: implicit on purpose
+    StepTerm(Extended value, std::string_view field) : value(value), field(field) {}
+    Extended value;
+    std::string_view field;
+};
+
 struct CalculationStep {
     // The CHero or CItem field stored (TotalArmor and the derived figures by
     // their own names).
     std::string_view field;
     // How the value was formed: "{}" stands for each of the terms in turn.
     std::string_view formula;
-    std::initializer_list<Extended> terms;
+    std::initializer_list<StepTerm> terms;
     Extended exact;   // before rounding
     Extended stored;  // the field's value after this step
     Rounding rounding = Rounding::None;

@@ -29,7 +29,7 @@ std::int32_t DamageReductionPercent(double totalArmor, StepRecorder* steps) {
         const bool inRange = exact >= IntegerRange::kMin && exact <= IntegerRange::kMax;
         steps->step({"DamageReduction",
                      "{} × 6 / ({} × 0.06 + 1)",
-                     {armor, armor},
+                     {{armor, "TotalArmor"}, {armor, "TotalArmor"}},
                      exact,
                      static_cast<Extended>(percent),
                      inRange ? Rounding::NearestEven : Rounding::Saturate});

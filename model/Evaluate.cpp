@@ -43,7 +43,9 @@ DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorde
         if (steps) {
             steps->step({"damagePerHit",
                          "({} + {}) / 2 + {}",
-                         {Ext(s.DamageMin), Ext(s.DamageMax), Ext(s.DamageBonus)},
+                         {{Ext(s.DamageMin), "DamageMin"},
+                          {Ext(s.DamageMax), "DamageMax"},
+                          {Ext(s.DamageBonus), "DamageBonus"}},
                          *d.damagePerHit,
                          *d.damagePerHit});
         }
@@ -53,7 +55,7 @@ DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorde
         if (steps) {
             steps->step({"attacksPerSecond",
                          "1 / {}",
-                         {Ext(s.AttackInterval)},
+                         {{Ext(s.AttackInterval), "AttackInterval"}},
                          *d.attacksPerSecond,
                          *d.attacksPerSecond});
         }
@@ -61,7 +63,11 @@ DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorde
     if (d.damagePerHit && d.attacksPerSecond) {
         d.dps = *d.damagePerHit * *d.attacksPerSecond;
         if (steps) {
-            steps->step({"dps", "{} × {}", {*d.damagePerHit, *d.attacksPerSecond}, *d.dps, *d.dps});
+            steps->step({"dps",
+                         "{} × {}",
+                         {{*d.damagePerHit, "damagePerHit"}, {*d.attacksPerSecond, "attacksPerSecond"}},
+                         *d.dps,
+                         *d.dps});
         }
     }
     const Ext armorFactor = 1 + GameRules::kDamageReductionPerArmor * totalArmor;
@@ -69,7 +75,11 @@ DerivedFigures DeriveFigures(const Statistics& s, double totalArmor, StepRecorde
         d.ehp = s.HP * armorFactor;
         if (steps) {
             steps->step(
-                {"ehp", "{} × (1 + 0.06 × {})", {Ext(s.HP), Ext(totalArmor)}, *d.ehp, *d.ehp});
+                {"ehp",
+                 "{} × (1 + 0.06 × {})",
+                 {{Ext(s.HP), "HP"}, {Ext(totalArmor), "TotalArmor"}},
+                 *d.ehp,
+                 *d.ehp});
         }
     } else if (steps) {
         steps->note("ehp", "1 + 0.06 × 总护甲 ≤ 0，无定义");

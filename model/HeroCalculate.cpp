@@ -22,6 +22,7 @@ using Ext = Extended;
 
 struct Primary {
     std::int32_t value, initial, bonus;
+    std::string_view field, bonusField;  // where value and bonus are kept
 };
 
 // The attribute that adds to the damage; none for a quality outside 1 … 3.
@@ -29,11 +30,12 @@ std::optional<Primary> primaryAttribute(std::int32_t quality, const Statistics& 
                                         const HeroBase& h) {
     switch (quality) {
         case kStrengthHero:
-            return Primary{s.Strength, h.InitialStrength, s.BonusStrength};
+            return Primary{s.Strength, h.InitialStrength, s.BonusStrength, "Strength", "BonusStrength"};
         case kAgilityHero:
-            return Primary{s.Agility, h.InitialAgility, s.BonusAgility};
+            return Primary{s.Agility, h.InitialAgility, s.BonusAgility, "Agility", "BonusAgility"};
         case kIntelligenceHero:
-            return Primary{s.Intelligence, h.InitialIntelligence, s.BonusIntelligence};
+            return Primary{s.Intelligence, h.InitialIntelligence, s.BonusIntelligence,
+                           "Intelligence", "BonusIntelligence"};
         default:
             return std::nullopt;
     }
@@ -49,17 +51,18 @@ void recordAttributes(StepRecorder& steps, const HeroBase& h, std::int32_t level
                       const Statistics& s, const Extras& extras, const CItem& items,
                       std::array<Ext, 3> levelValues, std::array<I64, 3> bonuses) {
     struct Attribute {
-        std::string_view levelField, field, bonusField;
+        std::string_view levelField, field, bonusField, itemField;
         std::int32_t initial;
         double grow, stored;
         std::int32_t value, itemBonus, extra, bonus;
     };
     const Attribute attributes[] = {
-        {"LevelStrength", "Strength", "BonusStrength", h.InitialStrength, h.StrengthGrow,
+        {"LevelStrength", "Strength", "BonusStrength", "StrengthAdd", h.InitialStrength, h.StrengthGrow,
          s.LevelStrength, s.Strength, items.StrengthAdd, extras[Build::kStrength], s.BonusStrength},
-        {"LevelAgility", "Agility", "BonusAgility", h.InitialAgility, h.AgilityGrow, s.LevelAgility,
+        {"LevelAgility", "Agility", "BonusAgility", "AgilityAdd", h.InitialAgility, h.AgilityGrow, s.LevelAgility,
          s.Agility, items.AgilityAdd, extras[Build::kAgility], s.BonusAgility},
-        {"LevelIntelligence", "Intelligence", "BonusIntelligence", h.InitialIntelligence,
+        {"LevelIntelligence", "Intelligence", "BonusIntelligence", "IntelligenceAdd",
+         h.InitialIntelligence,
          h.IntelligenceGrow, s.LevelIntelligence, s.Intelligence, items.IntelligenceAdd,
          extras[Build::kIntelligence], s.BonusIntelligence},
     };
@@ -72,10 +75,10 @@ void recordAttributes(StepRecorder& steps, const HeroBase& h, std::int32_t level
                     Ext(a.stored),
                     Rounding::ToDouble});
         steps.step(
-            {a.field, "{}", {Ext(a.stored)}, Ext(a.stored), Ext(a.value), Rounding::Truncate});
+            {a.field, "{}", {{Ext(a.stored), a.levelField}}, Ext(a.stored), Ext(a.value), Rounding::Truncate});
         steps.step({a.bonusField,
                     "{} + {}",
-                    {Ext(a.itemBonus), Ext(a.extra)},
+                    {{Ext(a.itemBonus), a.itemField}, Ext(a.extra)},
                     Ext(bonuses[i]),
                     Ext(a.bonus),
                     Rounding::Saturate});
@@ -86,15 +89,17 @@ void recordPools(StepRecorder& steps, const HeroBase& h, const Statistics& s, co
                  I64 hp, I64 mp) {
     steps.step({"HP",
                 "({} + {} − {}) × {} + {} + {}",
-                {Ext(s.Strength), Ext(s.BonusStrength), Ext(h.InitialStrength), Ext(kHpPerStrength),
-                 Ext(h.InitialHP), Ext(items.HPAdd)},
+                {{Ext(s.Strength), "Strength"}, {Ext(s.BonusStrength), "BonusStrength"},
+                 Ext(h.InitialStrength), Ext(kHpPerStrength), Ext(h.InitialHP),
+                 {Ext(items.HPAdd), "HPAdd"}},
                 Ext(hp),
                 Ext(s.HP),
                 Rounding::Saturate});
     steps.step({"MP",
                 "({} + {} − {}) × {} + {} + {}",
-                {Ext(s.Intelligence), Ext(s.BonusIntelligence), Ext(h.InitialIntelligence),
-                 Ext(kMpPerIntelligence), Ext(h.InitialMP), Ext(items.MPAdd)},
+                {{Ext(s.Intelligence), "Intelligence"},
+                 {Ext(s.BonusIntelligence), "BonusIntelligence"}, Ext(h.InitialIntelligence),
+                 Ext(kMpPerIntelligence), Ext(h.InitialMP), {Ext(items.MPAdd), "MPAdd"}},
                 Ext(mp),
                 Ext(s.MP),
                 Rounding::Saturate});
@@ -188,14 +193,14 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
         recordPools(*steps, h, s, items, hp, mp);
         steps->step({"BaseArmor",
                      "{} × {} + {} − 1",
-                     {Ext(s.Agility), kArmorPerAgility, Ext(h.InitialDef)},
+                     {{Ext(s.Agility), "Agility"}, kArmorPerAgility, Ext(h.InitialDef)},
                      baseArmor,
                      Ext(s.BaseArmor),
                      Rounding::NearestEven});
         steps->step({"BonusArmor",
                      "{} × {} + {} + {}",
-                     {Ext(s.BonusAgility), kArmorPerAgility, Ext(items.ArmorAdd),
-                      Ext(extras[Build::kArmor])},
+                     {{Ext(s.BonusAgility), "BonusAgility"}, kArmorPerAgility,
+                      {Ext(items.ArmorAdd), "ArmorAdd"}, Ext(extras[Build::kArmor])},
                      bonusArmor,
                      Ext(s.BonusArmor),
                      Rounding::ToSingle});
@@ -218,27 +223,30 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
         if (steps) {
             steps->step({"DamageMin",
                          "{} + {} − {}",
-                         {Ext(h.InitialDamage1), Ext(p->value), Ext(p->initial)},
+                         {Ext(h.InitialDamage1), {Ext(p->value), p->field}, Ext(p->initial)},
                          Ext(damageMin),
                          Ext(s.DamageMin),
                          Rounding::Saturate});
             steps->step({"DamageMax",
                          "{} + {} − {}",
-                         {Ext(h.InitialDamage2), Ext(p->value), Ext(p->initial)},
+                         {Ext(h.InitialDamage2), {Ext(p->value), p->field}, Ext(p->initial)},
                          Ext(damageMax),
                          Ext(s.DamageMax),
                          Rounding::Saturate});
             steps->step({"DamageBonus",
                          "(({} + {}) × 0.5 + {}) × ({}% + {}%)",
-                         {Ext(s.DamageMin), Ext(s.DamageMax), Ext(p->bonus),
-                          Ext(items.DamagePercent), Ext(extras[Build::kDamagePercent])},
+                         {{Ext(s.DamageMin), "DamageMin"},
+                          {Ext(s.DamageMax), "DamageMax"},
+                          {Ext(p->bonus), p->bonusField},
+                          {Ext(items.DamagePercent), "DamagePercent"},
+                          Ext(extras[Build::kDamagePercent])},
                          base * percent,
                          Ext(percentPart),
                          Rounding::NearestEven});
             steps->step({"DamageBonus",
                          "{} + {} + {} + {}",
-                         {Ext(percentPart), Ext(items.AttackAddA), Ext(p->bonus),
-                          Ext(extras[Build::kDamage])},
+                         {Ext(percentPart), {Ext(items.AttackAddA), "AttackAddA"},
+                          {Ext(p->bonus), p->bonusField}, Ext(extras[Build::kDamage])},
                          Ext(damageBonus),
                          Ext(s.DamageBonus),
                          Rounding::Saturate});
@@ -276,34 +284,39 @@ Statistics CalculateStatistics(const HeroBase& h, std::int32_t level, const Extr
     if (steps) {
         steps->step({"AttackSpeed",
                      "{} + {} + {} + {}",
-                     {Ext(s.Agility), Ext(kBaseAttackSpeed), Ext(s.BonusAgility),
-                      Ext(items.AttackSpeedAdd)},
+                     {{Ext(s.Agility), "Agility"}, Ext(kBaseAttackSpeed),
+                      {Ext(s.BonusAgility), "BonusAgility"},
+                      {Ext(items.AttackSpeedAdd), "AttackSpeedAdd"}},
                      Ext(attackSpeed),
                      Ext(s.AttackSpeed),
                      Rounding::Clamp});
         steps->step({"AttackInterval",
                      "{} / ({} / 100)",
-                     {Ext(h.BaseAttackTime), Ext(s.AttackSpeed)},
+                     {Ext(h.BaseAttackTime), {Ext(s.AttackSpeed), "AttackSpeed"}},
                      attackInterval,
                      Ext(s.AttackInterval),
                      Rounding::ToSingle});
         steps->step({"HpRegain",
                      "({} + {}) × {} + {} + {}",
-                     {Ext(s.Strength), Ext(s.BonusStrength), kHpRegainPerStrength,
-                      Ext(h.BasicHpRegain), Ext(items.HPRegainA)},
+                     {{Ext(s.Strength), "Strength"}, {Ext(s.BonusStrength), "BonusStrength"},
+                      kHpRegainPerStrength, Ext(h.BasicHpRegain),
+                      {Ext(items.HPRegainA), "HPRegainA"}},
                      hpRegain,
                      Ext(s.HpRegain),
                      Rounding::ToSingle});
         steps->step({"MpRegain",
                      "({}% + 1) × ({} + {}) × {} + {} + {}",
-                     {Ext(items.MPRegainA), Ext(s.Intelligence), Ext(s.BonusIntelligence),
-                      kMpRegainPerIntelligence, Ext(h.BasicMpRegain), Ext(items.MPRegainAura)},
+                     {{Ext(items.MPRegainA), "MPRegainA"},
+                      {Ext(s.Intelligence), "Intelligence"},
+                      {Ext(s.BonusIntelligence), "BonusIntelligence"}, kMpRegainPerIntelligence,
+                      Ext(h.BasicMpRegain), {Ext(items.MPRegainAura), "MPRegainAura"}},
                      mpRegain,
                      Ext(s.MpRegain),
                      Rounding::ToSingle});
         steps->step({"TotalMoveSpeed",
                      "({}% + 1) × ({} + {})",
-                     {Ext(items.MoveSpeedPercent), Ext(items.MoveSpeedAdd), Ext(h.MoveSpeed)},
+                     {{Ext(items.MoveSpeedPercent), "MoveSpeedPercent"},
+                      {Ext(items.MoveSpeedAdd), "MoveSpeedAdd"}, Ext(h.MoveSpeed)},
                      moveExact,
                      Ext(moveSpeed),
                      Rounding::NearestEven});
@@ -357,8 +370,10 @@ double TotalArmorOf(const HeroBase& hero, std::int32_t agility, const Extras& ex
         steps->step(
             {"TotalArmor",
              "({} + {} + {}) × {} + {} + {} + {} − 1",
-             {Ext(items.AgilityAdd), Ext(agility), Ext(extras[Build::kAgility]), kArmorPerAgility,
-              Ext(hero.InitialDef), Ext(extras[Build::kArmor]), Ext(items.ArmorAdd)},
+             // agility: the hero's Agility statistic, as every caller passes it
+             {{Ext(items.AgilityAdd), "AgilityAdd"}, {Ext(agility), "Agility"},
+              Ext(extras[Build::kAgility]), kArmorPerAgility, Ext(hero.InitialDef),
+              Ext(extras[Build::kArmor]), {Ext(items.ArmorAdd), "ArmorAdd"}},
              exact,
              Ext(total),
              Rounding::ToDouble});

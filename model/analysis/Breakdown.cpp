@@ -1,9 +1,11 @@
 #include "model/analysis/Breakdown.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/Calculation.h"
 #include "model/FailureSink.h"
+#include "model/RecordFields.h"
 #include "data/NumberFormat.h"
 
 namespace {
@@ -80,12 +82,12 @@ const char* roundingWords(Rounding rounding) {
 }
 
 // The formula with each "{}" replaced by the next term.
-std::string filledIn(std::string_view formula, std::initializer_list<Extended> terms) {
+std::string filledIn(std::string_view formula, std::initializer_list<StepTerm> terms) {
     std::string text;
     auto term = terms.begin();
     for (std::size_t i = 0; i < formula.size(); ++i) {
         if (formula.substr(i, 2) == "{}" && term != terms.end()) {
-            text += NumberFormat::general(*term++);
+            text += NumberFormat::general((term++)->value);
             ++i;
         } else {
             text += formula[i];
@@ -94,7 +96,55 @@ std::string filledIn(std::string_view formula, std::initializer_list<Extended> t
     return text;
 }
 
+std::vector<FieldBreakdown::Source> sourcesOf(std::initializer_list<StepTerm> terms) {
+    std::vector<FieldBreakdown::Source> sources;
+    for (const StepTerm& term : terms) {
+        if (term.field.empty() ||
+            std::ranges::any_of(sources, [&](const auto& s) { return s.field == term.field; }))
+            continue;
+        sources.push_back({std::string(term.field), term.value});
+    }
+    return sources;
+}
+
+bool isItemTotal(std::string_view field) {
+    return std::ranges::any_of(kItemFields, [&](const ItemField& f) { return f.name == field; });
+}
+
+const FieldBreakdown* findField(const std::vector<FieldBreakdown>& fields, std::string_view name,
+                                std::size_t& at) {
+    for (at = 0; at < fields.size(); ++at)
+        if (fields[at].field == name) return &fields[at];
+    return nullptr;
+}
+
+void collectItems(const std::vector<FieldBreakdown>& fields, std::string_view name,
+                  std::vector<bool>& visited, std::vector<ItemContribution>& items) {
+    std::size_t at = 0;
+    const FieldBreakdown* field = findField(fields, name, at);
+    if (field == nullptr || visited[at]) return;
+    visited[at] = true;
+    if (field->itemTotal) {
+        for (std::size_t line = 0; line < field->lines.size(); ++line) items.push_back({at, line});
+        return;
+    }
+    for (const FieldBreakdown::Line& line : field->lines)
+        for (const FieldBreakdown::Source& source : line.sources)
+            collectItems(fields, source.field, visited, items);
+}
+
 }  // namespace
+
+std::vector<ItemContribution> ItemsBehind(const std::vector<FieldBreakdown>& fields,
+                                          std::string_view field) {
+    std::vector<bool> visited(fields.size(), false);
+    std::vector<ItemContribution> items;
+    collectItems(fields, field, visited, items);
+    std::ranges::sort(items, [](const ItemContribution& a, const ItemContribution& b) {
+        return std::tie(a.field, a.line) < std::tie(b.field, b.line);
+    });
+    return items;
+}
 
 std::string FieldLabel(std::string_view field) {
     for (const Label& label : kLabels)
@@ -106,7 +156,8 @@ FieldBreakdown& BreakdownRecorder::fieldNamed(std::string_view field) {
     const auto found = std::find_if(m_fields.begin(), m_fields.end(),
                                     [&](const FieldBreakdown& f) { return f.field == field; });
     if (found != m_fields.end()) return *found;
-    return m_fields.emplace_back(FieldBreakdown{std::string(field), FieldLabel(field), {}});
+    return m_fields.emplace_back(
+        FieldBreakdown{std::string(field), FieldLabel(field), {}, isItemTotal(field)});
 }
 
 void BreakdownRecorder::step(const CalculationStep& step) {
@@ -120,7 +171,7 @@ void BreakdownRecorder::step(const CalculationStep& step) {
         if (step.rounding != Rounding::None)
             text += "，" + std::string(roundingWords(step.rounding));
     }
-    field.lines.push_back({std::move(text), step.stored});
+    field.lines.push_back({std::move(text), step.stored, sourcesOf(step.terms)});
 }
 
 void BreakdownRecorder::note(std::string_view fieldName, std::string_view text) {

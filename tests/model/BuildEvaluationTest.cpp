@@ -320,6 +320,24 @@ TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
         std::map<std::string, Extended> last;
         for (const FieldBreakdown& field : steps.fields()) {
             ASSERT_FALSE(field.lines.empty()) << field.field;
+            // A term taken from another field names a field finished before
+            // it and carries that field's value; an item total no item added
+            // to is not told and counts 0.
+            for (const FieldBreakdown::Line& line : field.lines) {
+                for (const FieldBreakdown::Source& source : line.sources) {
+                    SCOPED_TRACE(field.field + " ← " + source.field);
+                    const auto told = last.find(source.field);
+                    if (told == last.end()) {
+                        EXPECT_TRUE(source.value == 0 &&
+                                    std::ranges::any_of(kItemFields, [&](const ItemField& f) {
+                                        return f.name == source.field;
+                                    }));
+                    } else {
+                        EXPECT_EQ(told->second, source.value);
+                    }
+                    EXPECT_NE(source.field, field.field);
+                }
+            }
             last[field.field] = field.lines.back().value;
         }
         const CHero hero = HeroShowing(records.heroes().find(build.heroSN)->hero, build, *plain);
