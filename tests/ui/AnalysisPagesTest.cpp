@@ -474,45 +474,88 @@ TEST_F(AnalysisPagesTest, AFirstClickOnAFiguresTitleSortsBestFirst) {
     }
 }
 
+// The rows directly under the row reached by `path` (labels from the top),
+// as a tree reads row by row: a row's depth is its indent.
+std::vector<std::string> RowsUnder(const TableContents& tree, const std::vector<std::string>& path) {
+    static const std::string indent = "　";
+    const auto depthOf = [](const std::string& text) {
+        std::size_t depth = 0;
+        while (text.compare(depth * indent.size(), indent.size(), indent) == 0) ++depth;
+        return depth;
+    };
+    std::vector<std::string> rows;
+    std::size_t matched = 0;  // how much of the path the rows above lead through
+    for (const std::vector<std::string>& row : tree.cells) {
+        const std::size_t depth = depthOf(row[0]);
+        const std::string label = row[0].substr(depth * indent.size());
+        if (depth < matched) matched = depth;
+        if (matched == path.size() && depth == path.size())
+            rows.push_back(label);
+        else if (depth == matched && matched < path.size() && label == path[matched])
+            ++matched;
+    }
+    return rows;
+}
+
 // 明细 as a player reads it: a group per figure with its final value, the
-// figures read first, steps under their figure, items by their shop names,
-// nothing that adds nothing unless asked for.
-TEST_F(AnalysisPagesTest, TheBreakdownGroupsStepsUnderTheirFigureWithoutNoise) {
+// figures read first, under each its steps and its terms, under each term the
+// items behind it by their shop names, nothing that adds nothing unless
+// asked for.
+TEST_F(AnalysisPagesTest, TheBreakdownNestsFigureTermAndTheItemsBehindIt) {
     start();
     click("bbtnShop1");
     click("imgItemFace1");
     const std::string hp = caption("stxtHPX");
-    const ShopItem* bought = FindShopItem(ShopItems(), Inventory[0]);
+    const std::vector<ShopItem> shop = ShopItems();
+    const ShopItem* bought = FindShopItem(shop, Inventory[0]);
     ASSERT_NE(bought, nullptr);
+    const std::string byName = "（" + bought->name + "）";
     key("F2");
     bringToFront<BreakdownPage>();
     const TableContents tree = table();
     ASSERT_FALSE(tree.cells.empty());
-    const auto isGroup = [](const std::vector<std::string>& row) {
-        return row[0].rfind("　", 0) != 0;
-    };
-    EXPECT_TRUE(isGroup(tree.cells[0]));
     EXPECT_EQ(tree.cells[0][0], "有效生命");  // the last figure calculated comes first
-    bool hpFound = false;
-    for (std::size_t r = 0; r < tree.cells.size(); ++r) {
-        const std::vector<std::string>& row = tree.cells[r];
+    for (const std::vector<std::string>& row : tree.cells) {
         SCOPED_TRACE(row[0]);
         EXPECT_EQ(row[0].find("0 + 0（"), std::string::npos) << "an item that adds nothing";
         EXPECT_EQ(row[0].find("存为单精度"), std::string::npos) << "a rounding that shows nothing";
         if (row[0] == "生命") {
-            hpFound = true;
             EXPECT_EQ(row[1], hp);
-            ASSERT_LT(r + 1, tree.cells.size());
-            EXPECT_FALSE(isGroup(tree.cells[r + 1])) << "its steps follow it";
         }
     }
-    EXPECT_TRUE(hpFound);
-    const std::string byName = "（" + bought->name + "）";
-    EXPECT_TRUE(std::ranges::any_of(tree.cells, [&](const auto& row) {
-        return row[0].find(byName) != std::string::npos;
-    })) << "the item's steps name it as its shop does";
 
-    page<BreakdownPage>().setShowAll(true);
+    // The bought good adds 1 strength and 1 hit point and nothing else.
+    const std::string strength = "物品力量 = 0 + 1" + byName + " = 1";
+    const std::string hitPoints = "物品生命 = 0 + 1" + byName + " = 1";
+    const struct {
+        const char* name;
+        bool all;
+        std::vector<std::string> path;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a figure: its step, then its terms", false, {"生命"},
+         {"生命 = (22 + 1 − 22) × 19 + 0 + 1 = 20", "力量", "附加力量", "物品生命"}},
+        {"a term fed by an item total: the items behind it", false, {"生命", "附加力量"},
+         {strength}},
+        {"a term that is an item total: its items", false, {"生命", "物品生命"}, {hitPoints}},
+        {"a term from the level alone: no items", false, {"生命", "力量"}, {}},
+        {"items behind a term through the figures between", false, {"有效生命", "生命"},
+         {strength, hitPoints}},
+        {"item totals that feed a figure stand only under its terms", false, {},
+         {"有效生命", "每秒伤害", "每秒攻击次数", "平均每击伤害", "伤害减少", "总护甲", "移动速度",
+          "魔法回复", "生命回复", "攻击间隔", "攻击速度", "附加攻击", "最大攻击", "最小攻击",
+          "基础护甲", "魔法", "生命", "智力", "等级智力", "敏捷", "等级敏捷", "附加力量", "力量",
+          "等级力量", "物品总价"}},
+        {"显示全部: a term of 0 and the item that adds nothing to it", true, {"总护甲", "物品敏捷"},
+         {"物品敏捷 = 0 + 0" + byName + " = 0"}},
+    };
+    BreakdownPage& breakdown = page<BreakdownPage>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        breakdown.setShowAll(c.all);
+        EXPECT_EQ(RowsUnder(table(), c.path), c.rows);
+    }
+    breakdown.setShowAll(true);
     EXPECT_GT(table().cells.size(), tree.cells.size());
 }
 
