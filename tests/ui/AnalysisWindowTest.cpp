@@ -233,11 +233,13 @@ TEST_F(AnalysisWindowTest, AtItsSmallestWidthNoTabCutsAControlShort) {
                 const QRect inWindow(w->mapTo(&window(), QPoint(0, 0)), w->size());
                 EXPECT_TRUE(window().rect().contains(inWindow)) << kind;
                 const auto* label = qobject_cast<QLabel*>(w);
-                if ((label != nullptr && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w))
+                if ((label != nullptr && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
                     EXPECT_GE(w->width(), w->sizeHint().width())
                         << kind << " " << (label ? label->text() : QString()).toStdString();
-                if (qobject_cast<QComboBox*>(w))
+                }
+                if (qobject_cast<QComboBox*>(w)) {
                     EXPECT_GE(w->width(), w->minimumSizeHint().width()) << kind;
+                }
             }
         }
     }
