@@ -92,7 +92,7 @@ void ApplyStatistics(CHero& hero, const Statistics& stats);
 
 // The base armour before the statistics area rounds it: 0.14 per point of
 // the hero's own agility, plus the initial defence, minus 1.
-long double UnroundedBaseArmor(std::int32_t agility, std::int32_t initialDef);
+Extended UnroundedBaseArmor(std::int32_t agility, std::int32_t initialDef);
 
 // The armour the damage reduction is computed from: all agility (base,
 // items, extra) at 0.14 each, plus the initial defence, the extra and the

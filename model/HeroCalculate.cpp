@@ -107,7 +107,7 @@ void recordPools(StepRecorder& steps, const HeroBase& h, const Statistics& s, co
 
 }  // namespace
 
-long double UnroundedBaseArmor(std::int32_t agility, std::int32_t initialDef) {
+Extended UnroundedBaseArmor(std::int32_t agility, std::int32_t initialDef) {
     return static_cast<Ext>(agility) * kArmorPerAgility + initialDef - 1;
 }
 

@@ -109,7 +109,10 @@ public:
     void step(const CalculationStep& step) override {
         m_digest.add(step.field);
         m_digest.add(step.formula);
-        for (Extended term : step.terms) m_digest.add(term);
+        for (const StepTerm& term : step.terms) {
+            m_digest.add(term.value);
+            m_digest.add(term.field);
+        }
         m_digest.add(step.exact);
         m_digest.add(step.stored);
         m_digest.add(static_cast<int>(step.rounding));
