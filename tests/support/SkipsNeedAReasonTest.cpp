@@ -45,8 +45,9 @@ TEST(SkipsNeedAReason, OnlyASkipThatSaysWhyStaysASkip) {
         const Outcome outcome = runExample(c.filter);
         EXPECT_EQ(outcome.exitCode, c.passes ? 0 : 1) << outcome.output;
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
-        if (!c.passes)
+        if (!c.passes) {
             EXPECT_EQ(outcome.output.find(kCtestSkipMark), std::string::npos) << outcome.output;
+        }
     }
 }
 
