@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "data/DataAccess.h"
 #include "model/OpenedRecords.h"
 #include "model/builds/BuildCheck.h"
 #include "model/optimizer/GoldAmounts.h"
@@ -33,7 +32,7 @@ std::vector<FigureLimit> limits(const CommandLine& line) {
 
 // Only a hero the taverns offer, as for a build code.
 CHero loadOfferedHero(CliData& data, std::int32_t heroSN) {
-    CheckOffered(Build{.heroSN = heroSN}, DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    CheckOffered(Build{.heroSN = heroSN});
     return data.loadHero(heroSN);
 }
 
