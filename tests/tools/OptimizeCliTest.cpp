@@ -199,9 +199,12 @@ TEST_F(OptimizeCli, BadOptionsSayWhatIsWrong) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.command + ' ' + c.args.join(' ')).toStdString());
-        const CliRun run = RunVexloCli(QStringList{c.command, "--hero", "74", "--level", "25",
-                                                   "--data", data()} +
-                                       c.args);
+        // A case that names its own hero replaces the usual one: an option
+        // given twice is refused.
+        const QStringList hero =
+            c.args.contains("--hero") ? QStringList{} : QStringList{"--hero", "74"};
+        const CliRun run = RunVexloCli(QStringList{c.command} + hero +
+                                       QStringList{"--level", "25", "--data", data()} + c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("vexlo-cli " + c.command.toStdString() + ": " + c.message, 0), 0u)
