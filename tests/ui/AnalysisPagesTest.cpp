@@ -296,7 +296,7 @@ TEST_F(AnalysisPagesTest, ThePlotsAxesWearTheThemesColours) {
     QChart themed;
     auto* plain = new QValueAxis;
     themed.addAxis(plain, Qt::AlignLeft);
-    const auto* chart = window().findChild<QChartView*>()->chart();
+    const auto* chart = page<GrowthPage>().findChild<QChartView*>()->chart();
     for (const QAbstractAxis* axis : chart->axes()) {
         SCOPED_TRACE(axis->alignment());
         EXPECT_EQ(axis->gridLinePen().color().name(), plain->gridLinePen().color().name());
@@ -327,7 +327,7 @@ TEST_F(AnalysisPagesTest, ThePlotFollowsTheBuildOnAnAxisHoldingEveryPoint) {
         const std::pair<const char*, std::size_t> plotted[] = {
             {"生命", 1}, {"魔法", 2}, {"有效生命", 15}};
         ASSERT_EQ(plot.series.size(), std::size(plotted));
-        const auto* chart = window().findChild<QChartView*>()->chart();
+        const auto* chart = page<GrowthPage>().findChild<QChartView*>()->chart();
         const auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
         for (std::size_t s = 0; s < std::size(plotted); ++s) {
             const auto& [name, column] = plotted[s];
@@ -389,7 +389,7 @@ TEST_F(AnalysisPagesTest, AFigureFarSmallerThanTheOthersGetsASecondAxis) {
     key("F2");
     bringToFront<GrowthPage>();
     GrowthPage& growth = page<GrowthPage>();
-    const QChart* chart = window().findChild<QChartView*>()->chart();
+    const QChart* chart = page<GrowthPage>().findChild<QChartView*>()->chart();
     ASSERT_EQ(chart->axes(Qt::Vertical).size(), 1);
 
     growth.setPlotted("攻击间隔", true);
@@ -428,7 +428,7 @@ TEST_F(AnalysisPagesTest, TheGrowthTableAndPlotFollowTheCurrentLevel) {
 
     // The plot marks the level too: at the right end for the last level, at
     // the left for the first.
-    const QRectF area = window().findChild<QChartView*>()->chart()->plotArea();
+    const QRectF area = page<GrowthPage>().findChild<QChartView*>()->chart()->plotArea();
     EXPECT_DOUBLE_EQ(page<GrowthPage>().levelMarker().x1(), area.right());
     clickTimes("bbtnHeroLvl1", 24);
     QApplication::processEvents();
