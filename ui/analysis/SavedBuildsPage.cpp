@@ -159,7 +159,11 @@ void SavedBuildsPage::change(SavedBuildsFile::Change edit) {
 }
 
 void SavedBuildsPage::saveCurrent() {
-    const std::string typed = ToStd(m_name->text().trimmed());
+    std::string typed = ToStd(m_name->text().trimmed());
+    // The field shows the selected build's name for renaming; saving that
+    // unchanged adds a build, as it always has, instead of replacing it.
+    if (const int row = selectedRow(); row >= 0 && m_builds[static_cast<std::size_t>(row)].name == typed)
+        typed.clear();
     const Build build = CurrentBuild();
     // Without a typed name, the first free one of the list the change meets.
     const auto name = std::make_shared<std::string>(typed);
