@@ -213,13 +213,9 @@ TEST_F(AnalysisWindowTest, AtItsSmallestWidthNoTabCutsAControlShort) {
     for (const bool compact : {false, true}) {
         SCOPED_TRACE(compact ? "compact" : "normal");
         window().setCompact(compact);
+        window().resize(kBesideTheMainWindow);
         QApplication::processEvents();
         EXPECT_LE(window().minimumSizeHint().width(), kBesideTheMainWindow.width());
-        if (compact)
-            EXPECT_LE(window().minimumSizeHint().height(), normalMinimumHeight);
-        else
-            normalMinimumHeight = window().minimumSizeHint().height();
-        window().resize(kBesideTheMainWindow);
         for (int t = 0; t < window().tabs().count(); ++t) {
             window().tabs().setCurrentIndex(t);
             QApplication::processEvents();
@@ -241,6 +237,14 @@ TEST_F(AnalysisWindowTest, AtItsSmallestWidthNoTabCutsAControlShort) {
                     EXPECT_GE(w->width(), w->minimumSizeHint().width()) << kind;
                 }
             }
+        }
+        // Both layouts measured once every tab has been shown at this width:
+        // below 760 pixels the optimizer stacks its comparison, which makes
+        // any layout taller.
+        if (compact) {
+            EXPECT_LE(window().minimumSizeHint().height(), normalMinimumHeight);
+        } else {
+            normalMinimumHeight = window().minimumSizeHint().height();
         }
     }
 }
