@@ -154,7 +154,9 @@ HeroBase randomHero(Random& r) {
     h.InitialMP = anInteger(r, 50, 300);
     h.InitialDef = anInteger(r, -3, 8);
     h.InitialDamage1 = anInteger(r, 20, 60);
-    h.InitialDamage2 = h.InitialDamage1 + anInteger(r, 0, 20);
+    // Wraps as the game's 32-bit cells would: a draw may be any integer.
+    h.InitialDamage2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(h.InitialDamage1) +
+                                                 static_cast<std::uint32_t>(anInteger(r, 0, 20)));
     h.MoveSpeed = anInteger(r, 270, 330);
     h.BaseAttackTime = hundredthsSingle(r, -10, 230);
     h.BasicHpRegain = hundredthsSingle(r, 0, 300);

@@ -27,6 +27,9 @@ AnalysisCompanion::AnalysisCompanion(TForm1& mainWindow, QString placementStore)
 
 AnalysisCompanion::~AnalysisCompanion() {
     m_mainWindow.removeEventFilter(this);
+    // A window being destroyed hides itself after it has stopped being an
+    // AnalysisWindow: its last Hide must not reach the filter.
+    if (m_window) m_window->removeEventFilter(this);
 }
 
 void AnalysisCompanion::open() {
