@@ -65,7 +65,7 @@ void BM_OpenAndSnapshotBothTables(benchmark::State& state) {
         DataSet items(connection, "ItemData", "ItemSN");
         heroes.Open();
         items.Open();
-        benchmark::DoNotOptimize(heroes.rowCount() + items.rowCount());
+        benchmark::DoNotOptimize(heroes.table().rowCount() + items.table().rowCount());
     }
 }
 BENCHMARK(BM_OpenAndSnapshotBothTables)->Unit(benchmark::kMillisecond);

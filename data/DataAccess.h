@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "data/ColumnName.h"
+#include "data/DataTable.h"
 #include "data/Variant.h"
 
 class SqlCipherDatabase;
-class TableSnapshot;
 
 class Connection {
 public:
@@ -65,28 +65,18 @@ public:
     // data set is not open, has no rows, or lacks the column.
     const Variant& FieldValue(const ColumnName& column) const;
 
-    int rowCount() const;
-    // The columns' names in the snapshot's order; empty when closed.
-    const std::vector<std::string>& columnNames() const;
-
     // Cursor-free reading, for tables that the model copies once after an
-    // open. Every Open that succeeds gets a new number, unique in the run;
-    // 0 while the data set has never opened.
+    // open: the table as read, empty (no columns, no rows) while closed.
+    const DataTable& table() const;
+    // Every Open that succeeds gets a new number, unique in the run; 0 while
+    // the data set has never opened.
     std::uint64_t snapshotId() const { return m_snapshotId; }
-    // The column's index in the snapshot, -1 when closed or missing.
-    int columnIndex(const ColumnName& column) const;
-    // The data set's key column: each key to the first row holding it (the
-    // row Locate finds). Empty when closed or without the key column.
-    const std::unordered_map<std::int64_t, int>& keyRows() const;
-    // A cell by row and column index, both in range.
-    const Variant& cell(int row, int column) const;
 
 private:
     Connection& m_connection;
     std::string m_tableName;
     std::string m_keyColumn;
-    std::unique_ptr<TableSnapshot> m_snapshot;
-    const std::unordered_map<std::int64_t, int>* m_keyRows = nullptr;
+    std::unique_ptr<DataTable> m_table;
     std::uint64_t m_snapshotId = 0;
     int m_currentRow = 0;
 };

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/ColumnName.h"
-#include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "data/DataTable.h"
 #include "model/BuildRules.h"
 #include "model/IntegerRange.h"
 #include "model/RecordFields.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The fields in LoadHero's order, stopping at the first that fails.
-bool load(CHero& hero, const DataSet& heroes, int row, const std::vector<int>& columns) {
+bool load(CHero& hero, const DataTable& heroes, int row, const std::vector<int>& columns) {
     std::size_t loaded = 0;
     for (const HeroField& field : kHeroFields) {
         if (field.column.empty()) continue;
@@ -28,7 +28,7 @@ bool load(CHero& hero, const DataSet& heroes, int row, const std::vector<int>& c
     return true;
 }
 
-bool offered(const DataSet& heroes, int row, int availableColumn) {
+bool offered(const DataTable& heroes, int row, int availableColumn) {
     if (availableColumn < 0) return false;
     try {
         return heroes.cell(row, availableColumn).toBool();
@@ -39,7 +39,7 @@ bool offered(const DataSet& heroes, int row, int availableColumn) {
 
 }  // namespace
 
-HeroRecords::HeroRecords(const DataSet& heroes) {
+HeroRecords::HeroRecords(const DataTable& heroes) {
     std::vector<int> columns;  // per loaded field, in reading order; -1 when missing
     for (const HeroField& field : kHeroFields)
         if (!field.column.empty()) columns.push_back(heroes.columnIndex(ColumnName(field.column)));

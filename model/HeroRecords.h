@@ -7,7 +7,7 @@
 #include "model/CommonHero.h"
 #include "model/HeroBase.h"
 
-class DataSet;
+class DataTable;
 
 // Every hero's database values, read once after HeroData opens, so that any
 // hero can be looked at without moving the data set's row or touching
@@ -29,8 +29,8 @@ public:
         bool offered = false;
     };
 
-    // A data set that is not open gives no entries.
-    explicit HeroRecords(const DataSet& heroes);
+    // The HeroData table's rows; a table without rows gives no entries.
+    explicit HeroRecords(const DataTable& heroes);
 
     // The hero of a serial number (the first row holding it), or nullptr.
     const Entry* find(std::int32_t sn) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/ColumnName.h"
-#include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "data/DataTable.h"
 #include "model/BuildRules.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using BuildRules::kLastItemSN;
 
 template <typename Value, typename Read>
-Value readOr(const DataSet& items, int row, int column, Read read, Value fallback) {
+Value readOr(const DataTable& items, int row, int column, Read read, Value fallback) {
     if (column < 0) return fallback;
     try {
         return read(items.cell(row, column));
@@ -23,7 +23,7 @@ Value readOr(const DataSet& items, int row, int column, Read read, Value fallbac
 
 }  // namespace
 
-ItemCatalogue::ItemCatalogue(const DataSet& items) {
+ItemCatalogue::ItemCatalogue(const DataTable& items) {
     const int available = items.columnIndex(ColumnName("ItemAvailable"));
     const int name = items.columnIndex(ColumnName("ItenNameCN"));
     const int price = items.columnIndex(ColumnName("ItemPrice"));
@@ -32,13 +32,15 @@ ItemCatalogue::ItemCatalogue(const DataSet& items) {
         const auto found = rows.find(sn);
         if (found == rows.end()) continue;
         const int row = found->second;
-        if (!readOr(items, row, available, [](const Variant& v) { return v.toBool(); }, false))
+        if (!readOr(
+                items, row, available, [](const Variant& v) { return v.toBool(); }, false))
             continue;
         m_offered.push_back(
             {sn,
-             readOr(items, row, name, [](const Variant& v) { return v.toText(); },
-                    std::to_string(sn)),
-             readOr(items, row, price, [](const Variant& v) { return v.toInt(); }, 0)});
+             readOr(
+                 items, row, name, [](const Variant& v) { return v.toText(); }, std::to_string(sn)),
+             readOr(
+                 items, row, price, [](const Variant& v) { return v.toInt(); }, 0)});
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "model/GameLimits.h"
 
-class DataSet;
+class DataTable;
 
 // What the shops offer: the items of serial numbers 1 … 144 whose row is
 // marked available, with the name and price their tooltips give. Read once
@@ -16,14 +16,14 @@ class ItemCatalogue {
 public:
     struct Item {
         std::int32_t sn = 0;
-        std::string name;  // the serial number where the name cell does not read
+        std::string name;        // the serial number where the name cell does not read
         std::int32_t price = 0;  // 0 where the price cell does not read
     };
 
-    // A data set that is not open offers nothing. An item whose availability
+    // A table without rows offers nothing. An item whose availability
     // cell does not read is not offered, as a shop's grid leaves its place
     // empty.
-    explicit ItemCatalogue(const DataSet& items);
+    explicit ItemCatalogue(const DataTable& items);
 
     // The item of a serial number if a shop offers it, else nullptr.
     const Item* find(std::int32_t sn) const;

@@ -1,12 +1,11 @@
 #include "model/ItemRecords.h"
 
 #include "data/ColumnName.h"
-#include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "data/DataTable.h"
 
 namespace {
 
-constexpr std::string_view kItemSN = "ItemSN";
 constexpr std::array<ColumnName, ItemRecords::kColumnCount> kColumns = {
     ColumnName{"ItemStrengthAdd"},     ColumnName{"ItemAgilityAdd"},
     ColumnName{"ItemIntelligenceAdd"}, ColumnName{"ItemAttackAddA"},
@@ -19,12 +18,11 @@ constexpr std::array<ColumnName, ItemRecords::kColumnCount> kColumns = {
 // Serial numbers below this are found by index; the game's are far smaller.
 constexpr std::int64_t kDenseSerialNumbers = 4096;
 
-// The text of the error an operation on the data set throws, so that the
-// copy fails later with the data set's own words.
-template <typename Operation>
-std::string failureOf(Operation operation) {
+// The text of the error a read of a column the table lacks throws, so that
+// the copy fails later with the table's own words.
+std::string missingColumnFailure(const DataTable& items, const ColumnName& column) {
     try {
-        operation();
+        items.value(0, column);
     } catch (const DataError& e) {
         return e.what();
     }
@@ -33,14 +31,12 @@ std::string failureOf(Operation operation) {
 
 }  // namespace
 
-ItemRecords::ItemRecords(DataSet& items) {
-    if (!items.Active()) m_locateFailure = failureOf([&] { items.Locate(kItemSN, 0); });
-
+ItemRecords::ItemRecords(const DataTable& items) {
     std::array<int, kColumnCount> indices{};
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         indices[c] = items.columnIndex(kColumns[c]);
         if (indices[c] < 0) {
-            m_columnFailures[c] = failureOf([&] { items.FieldValue(kColumns[c]); });
+            m_columnFailures[c] = missingColumnFailure(items, kColumns[c]);
             m_failingColumns |= 1u << c;
         }
     }
@@ -80,6 +76,17 @@ ItemRecords::ItemRecords(DataSet& items) {
         }
         ++row;
     }
+}
+
+ItemRecords ItemRecords::Unopened(
+    const std::string& locateFailure,
+    const std::function<std::string(const ColumnName& column)>& readFailure) {
+    ItemRecords records;
+    records.m_locateFailure = locateFailure;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        records.m_columnFailures[c] = readFailure(kColumns[c]);
+    records.m_failingColumns = (1u << kColumnCount) - 1;
+    return records;
 }
 
 void ItemRecords::failLocate() const {

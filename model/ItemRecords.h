@@ -2,13 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "data/ColumnName.h"
 #include "data/Variant.h"
 
-class DataSet;
+class DataTable;
 
 // The item table as the statistics read it: the summed columns of every
 // ItemData row, copied once after the data set opens, with the columns
@@ -47,12 +49,17 @@ public:
         };
     };
 
-    // Copies the table; a data set that is not open gives a table whose
-    // every look-up fails as a locate on it does.
-    explicit ItemRecords(DataSet& items);
+    // Copies the ItemData table.
+    explicit ItemRecords(const DataTable& items);
+    // The records of a table that did not open: every look-up fails with
+    // locateFailure, and every read of a column with readFailure's text for
+    // it, as on the closed data set.
+    static ItemRecords Unopened(
+        const std::string& locateFailure,
+        const std::function<std::string(const ColumnName& column)>& readFailure);
 
     // The row of an item serial number (the first row holding it), or -1.
-    // Throws DataError where a locate would: the data set was not open.
+    // Throws DataError where a locate would: the table did not open.
     int rowOf(std::int32_t sn) const {
         if (!m_locateFailure.empty()) failLocate();
         if (sn >= 0 && static_cast<std::size_t>(sn) < m_denseRows.size())
@@ -62,7 +69,7 @@ public:
     }
 
     // A cell of a row rowOf found. Throws DataError where a read of the data
-    // set would: a column the table lacks, a data set that was not open.
+    // set would: a column the table lacks, a table that did not open.
     const Cell& cell(int row, Column column) const {
         if (m_failingColumns & (1u << column)) failRead(column);
         return m_cells[index(row, column)];
@@ -99,6 +106,7 @@ public:
     Row row(int row) const { return Row(*this, row); }
 
 private:
+    ItemRecords() = default;
     static std::size_t index(int row, Column column) {
         return static_cast<std::size_t>(row) * kColumnCount + column;
     }

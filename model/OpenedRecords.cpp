@@ -4,8 +4,36 @@
 
 #include "data/DataAccess.h"
 #include "data/DataError.h"
+#include "data/GameTables.h"
 
 namespace {
+
+// The text of the error an operation on a data set throws.
+template <typename Operation>
+std::string failureOf(Operation operation) {
+    try {
+        operation();
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The records of a data set's table as read.
+template <typename Records>
+Records recordsOf(DataSet& dataSet) {
+    return Records(dataSet.table());
+}
+
+// A data set that is not open gives item records whose every look-up and
+// read fails as on it.
+template <>
+ItemRecords recordsOf<ItemRecords>(DataSet& dataSet) {
+    if (dataSet.Active()) return ItemRecords(dataSet.table());
+    return ItemRecords::Unopened(
+        failureOf([&] { dataSet.Locate(GameTables::kItemKey, 0); }),
+        [&](const ColumnName& column) { return failureOf([&] { dataSet.FieldValue(column); }); });
+}
 
 // One copy per data set, rebuilt when the data set behind DataMo changes or
 // opens again.
@@ -14,7 +42,7 @@ class CachedRecords {
 public:
     const std::shared_ptr<const Records>& of(DataSet& dataSet) {
         if (!m_records || m_dataSet != &dataSet || m_snapshotId != dataSet.snapshotId()) {
-            m_records = std::make_shared<const Records>(dataSet);
+            m_records = std::make_shared<const Records>(recordsOf<Records>(dataSet));
             m_dataSet = &dataSet;
             m_snapshotId = dataSet.snapshotId();
         }

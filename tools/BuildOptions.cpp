@@ -54,7 +54,8 @@ void AddExtraOption(CommandLine& line) {
 Build ReadBuildCode(std::string_view code, const CliData&) {
     const BuildCodeContent content = DecodeBuildCode(code);
     CheckOffered(content.build);
-    if (content.dataFingerprint != DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem))
+    if (content.dataFingerprint !=
+        DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table()))
         std::fputs("vexlo-cli: warning: the build code was made with other game data\n", stderr);
     return content.build;
 }

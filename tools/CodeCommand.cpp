@@ -41,7 +41,7 @@ int printCode(const Arguments& args) {
     CliData gameData(data);
     CheckOffered(build);
     const std::uint32_t fingerprint =
-        DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
     std::puts(EncodeBuildCode({build, fingerprint}).c_str());
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/DataAccess.h"
+#include "data/DataTable.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ void hashValue(Hash& hash, const Variant& value) {
     }
 }
 
-std::uint64_t tableHash(const DataSet& table) {
-    const std::vector<std::string>& columns = table.columnNames();
+std::uint64_t tableHash(const DataTable& table) {
+    const std::vector<std::string>& columns = table.columns();
     std::vector<std::size_t> byName(columns.size());
     std::iota(byName.begin(), byName.end(), 0);
     std::sort(byName.begin(), byName.end(),
@@ -75,14 +75,14 @@ std::uint64_t tableHash(const DataSet& table) {
     std::sort(rowHashes.begin(), rowHashes.end());
 
     Hash hash;
-    hash.bytes(table.tableName());
+    hash.bytes(table.name());
     for (std::uint64_t row : rowHashes) hash.number(row);
     return hash.value();
 }
 
 }  // namespace
 
-std::uint32_t DataFingerprint(const DataSet& heroes, const DataSet& items) {
+std::uint32_t DataFingerprint(const DataTable& heroes, const DataTable& items) {
     Hash hash;
     hash.number(tableHash(heroes));
     hash.number(tableHash(items));

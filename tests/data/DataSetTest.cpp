@@ -38,7 +38,7 @@ protected:
 
 TEST_F(DataSetTest, FirstStoredRowIsCurrentAfterOpening) {
     EXPECT_TRUE(connection.Connected()) << "opening the data set opens the connection";
-    EXPECT_EQ(heroes.rowCount(), 3);
+    EXPECT_EQ(heroes.table().rowCount(), 3);
     EXPECT_EQ(currentName(), "九");
 }
 
@@ -80,7 +80,7 @@ TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile) {
     Connection other;
     DataSet otherHeroes(other, "HeroData", "HeroSN");
     otherHeroes.Open();
-    EXPECT_EQ(otherHeroes.rowCount(), 3);
+    EXPECT_EQ(otherHeroes.table().rowCount(), 3);
 }
 
 // Each stored kind reads back as the same kind; a column of mixed kinds keeps
@@ -189,7 +189,7 @@ TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
             EXPECT_FALSE(wide.Active());
         } else {
             wide.Open();
-            EXPECT_EQ(wide.rowCount(), 100000);
+            EXPECT_EQ(wide.table().rowCount(), 100000);
         }
     }
 }

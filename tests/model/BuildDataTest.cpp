@@ -18,7 +18,7 @@ protected:
     std::uint32_t fingerprintOf(std::vector<std::vector<Variant>> heroes,
                                 std::vector<std::vector<Variant>> items) {
         openDatabase(std::move(heroes), std::move(items));
-        return DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        return DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
     }
 };
 

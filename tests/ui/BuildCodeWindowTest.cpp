@@ -25,7 +25,7 @@ using Record = std::map<std::string, std::string>;
 class BuildCodeWindow : public HandlerTest {
 protected:
     std::uint32_t fingerprint() {
-        return DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+        return DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
     }
 
     void paste(const std::string& code) {

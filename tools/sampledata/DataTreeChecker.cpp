@@ -1,8 +1,6 @@
 #include "tools/sampledata/DataTreeChecker.h"
 
 #include <QString>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,9 +12,8 @@
 #include "data/SqlCipherDatabase.h"
 #include "data/TableRead.h"
 #include "data/ValueForMessage.h"
-#include "model/LevelAttribute.h"
+#include "model/UnusableValues.h"
 #include "tools/sampledata/GbkCheck.h"
-#include "tools/sampledata/HeroFigureCheck.h"
 #include "tools/sampledata/SampleSource.h"
 #include "tools/sampledata/Schema.h"
 #include "ui/platform/PictureFile.h"
@@ -28,24 +25,6 @@ using SampleSchema::ColumnType;
 constexpr int kPlacesShownAtStart = 9;  // the first selection may pick any of places 1–9
 constexpr int kSkillsPerHero = 4;
 constexpr std::string_view kDataPrefix = "Data/";
-
-// Integers that convert but that the model cannot use.
-struct IntegerRule {
-    const char* column;
-    std::int32_t min, max;
-    const char* broken;  // what the finding says of a value outside
-};
-constexpr IntegerRule kIntegerRules[] = {
-    {"HeroQuality", 1, 3, "is not 1, 2 or 3"},
-    {"ItemPrice", 0, std::numeric_limits<std::int32_t>::max(), "is negative"},
-};
-
-// Each attribute's growth and the initial value it grows from.
-constexpr std::pair<const char*, const char*> kGrowths[] = {
-    {"StrengthGrow", "initialStrength"},
-    {"AgilityGrow", "initialAgility"},
-    {"IntelligenceGrow", "initialIntelligence"},
-};
 
 // What the picture checks need to know of one table.
 struct TableFacts {
@@ -185,8 +164,8 @@ private:
                     value.toInt();
                     break;
                 case ColumnType::Real:
-                    if (!std::isfinite(value.toReal())) {
-                        report(where + ": " + value.toText() + " is not a finite number");
+                    if (const std::optional<std::string> bad = NonFiniteReal(value)) {
+                        report(where + ": " + *bad);
                         return false;
                     }
                     break;
@@ -213,32 +192,12 @@ private:
         return true;
     }
 
-    // Values of an offered place that convert but that the model cannot use:
-    // integers outside their rule, a growth whose attribute leaves the
-    // game's 32-bit integers by the highest level (the model's own formula),
-    // and a hero's figures that the model has no sensible value for.
+    // Values of an offered place that convert but that the model cannot use.
     void checkUsable(const std::map<std::string, Variant>& usable, const std::string& row,
                      const SampleSchema::Table& table) {
-        for (const IntegerRule& rule : kIntegerRules) {
-            const auto value = usable.find(rule.column);
-            if (value == usable.end()) continue;
-            if (const std::int32_t v = value->second.toInt(); v < rule.min || v > rule.max)
-                report(row + " " + rule.column + ": " + std::to_string(v) + " " + rule.broken);
-        }
-        for (const auto& [growColumn, initialColumn] : kGrowths) {
-            const auto grow = usable.find(growColumn);
-            const auto initial = usable.find(initialColumn);
-            if (grow == usable.end() || initial == usable.end()) continue;
-            const double top = std::trunc(
-                LevelAttribute(kMaxLevel, grow->second.toReal(), initial->second.toInt()));
-            if (!(top >= std::numeric_limits<std::int32_t>::min() &&
-                  top <= std::numeric_limits<std::int32_t>::max()))
-                report(row + " " + growColumn + ": " + grow->second.toText() +
-                       " per level overflows at level " + std::to_string(kMaxLevel));
-        }
-        if (&table == &SampleSchema::heroTable())
-            for (const std::string& finding : UnusableHeroFigures(usable))
-                report(row + " " + finding);
+        for (const std::string& finding :
+             UnusableValues(usable, &table == &SampleSchema::heroTable()))
+            report(row + " " + finding);
     }
 
     // Reads the picture with the decoder its extension names, as the program does.

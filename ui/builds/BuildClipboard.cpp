@@ -20,7 +20,7 @@ namespace {
 constexpr int kStatusPanel = 0;  // the panel of the window's notices
 
 std::uint32_t fingerprintHere() {
-    return DataFingerprint(DataMo->ADODataSetHero, DataMo->ADODataSetItem);
+    return DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
 }
 
 }  // namespace

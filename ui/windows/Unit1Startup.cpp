@@ -2,6 +2,7 @@
 // two tables, Config.ini, captions and tooltips, the random first selection
 // and the three fixed pictures, in this order.
 
+#include "data/ConfigKeys.h"
 #include "data/DataAccess.h"
 #include "data/DataPaths.h"
 #include "data/ProgramLocation.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const kConfigSection = "MyConfig";
 const char* const kMissingPictureNotice =
     "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
 
@@ -102,14 +102,15 @@ void TForm1::applyConfig() {
     // A key applies only when it holds a value; it is read a second time to
     // take it, as the file is opened by each read.
     auto apply = [](const char* key, auto&& use) {
-        if (!ConfigIni->ReadString(kConfigSection, key, "").empty())
-            use(ConfigIni->ReadString(kConfigSection, key, ""));
+        if (!ConfigIni->ReadString(ConfigKeys::kSection, key, "").empty())
+            use(ConfigIni->ReadString(ConfigKeys::kSection, key, ""));
     };
-    apply("Title", [this](const std::string& v) { setCaption("Form1", v); });
-    apply("VexloVersion", [this](const std::string& v) { setCaption("Label2", v); });
-    apply("StatusBar1", [this](const std::string& v) { setStatusText(0, v); });
-    apply("StatusBar2", [this](const std::string& v) { setStatusText(1, v); });
-    apply("Shop12Name", [this](const std::string& v) { setCaption("bbtnShop12", v); });
+    using namespace ConfigKeys;
+    apply(kTitle, [this](const std::string& v) { setCaption("Form1", v); });
+    apply(kVersionText, [this](const std::string& v) { setCaption("Label2", v); });
+    apply(kStatusBar1, [this](const std::string& v) { setStatusText(0, v); });
+    apply(kStatusBar2, [this](const std::string& v) { setStatusText(1, v); });
+    apply(kShop12Name, [this](const std::string& v) { setCaption("bbtnShop12", v); });
 }
 
 void TForm1::loadFixedPictures() {

@@ -1,5 +1,7 @@
-#include "tools/sampledata/HeroFigureCheck.h"
+#include "model/UnusableValues.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "data/NumberFormat.h"
@@ -11,6 +13,24 @@
 namespace {
 
 using NumberFormat::general;
+
+// Integers that convert but that the model cannot use.
+struct IntegerRule {
+    const char* column;
+    std::int32_t min, max;
+    const char* broken;  // what the finding says of a value outside
+};
+constexpr IntegerRule kIntegerRules[] = {
+    {"HeroQuality", 1, 3, "is not 1, 2 or 3"},
+    {"ItemPrice", 0, std::numeric_limits<std::int32_t>::max(), "is negative"},
+};
+
+// Each attribute's growth and the initial value it grows from.
+constexpr std::pair<const char*, const char*> kGrowths[] = {
+    {"StrengthGrow", "initialStrength"},
+    {"AgilityGrow", "initialAgility"},
+    {"IntelligenceGrow", "initialIntelligence"},
+};
 
 // The model's figures of a hero at one level without items or extras.
 struct Figures {
@@ -31,7 +51,9 @@ constexpr FigureRule kRules[] = {
      [](const Figures& f) { return "leaves " + std::to_string(f.stats.HP) + " hit points"; }, ""},
     // No attacks per second, nor damage per second, unless the interval is positive.
     {"BaseAttackTime", [](const Figures& f) { return !f.derived.attacksPerSecond; },
-     [](const Figures& f) { return "gives an attack interval of " + general(f.stats.AttackInterval); },
+     [](const Figures& f) {
+         return "gives an attack interval of " + general(f.stats.AttackInterval);
+     },
      ""},
     // At or below −50/3 the reduction's curve has passed its pole: it shows
     // more than 100 %, and EHP has no value.
@@ -60,15 +82,14 @@ Figures figuresAt(const HeroBase& hero, std::int32_t level) {
     return f;
 }
 
-}  // namespace
-
-std::vector<std::string> UnusableHeroFigures(const std::map<std::string, Variant>& cells) {
+// A hero's figures that the model has no sensible value for.
+void addUnusableFigures(const std::map<std::string, Variant>& cells,
+                        std::vector<std::string>& findings) {
     const std::optional<CHero> hero = heroOf(cells);
-    if (!hero) return {};
+    if (!hero) return;
     const HeroBase base = HeroBaseOf(*hero);
     const std::pair<std::int32_t, Figures> levels[] = {{1, figuresAt(base, 1)},
                                                        {kMaxLevel, figuresAt(base, kMaxLevel)}};
-    std::vector<std::string> findings;
     for (const FigureRule& rule : kRules) {
         for (const auto& [level, figures] : levels) {
             if (!rule.unusable(figures)) continue;
@@ -78,5 +99,41 @@ std::vector<std::string> UnusableHeroFigures(const std::map<std::string, Variant
             break;  // one finding a cell
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> UnusableValues(const std::map<std::string, Variant>& cells, bool heroRow) {
+    std::vector<std::string> findings;
+    for (const auto& [column, value] : cells)
+        if (value.kind() == Variant::Kind::Real)
+            if (const std::optional<std::string> bad = NonFiniteReal(value))
+                findings.push_back(column + ": " + *bad);
+    for (const IntegerRule& rule : kIntegerRules) {
+        const auto value = cells.find(rule.column);
+        if (value == cells.end()) continue;
+        if (const std::int32_t v = value->second.toInt(); v < rule.min || v > rule.max)
+            findings.push_back(std::string(rule.column) + ": " + std::to_string(v) + " " +
+                               rule.broken);
+    }
+    // A growth whose attribute leaves the game's 32-bit integers by the
+    // highest level, by the model's own formula.
+    for (const auto& [growColumn, initialColumn] : kGrowths) {
+        const auto grow = cells.find(growColumn);
+        const auto initial = cells.find(initialColumn);
+        if (grow == cells.end() || initial == cells.end()) continue;
+        const double top =
+            std::trunc(LevelAttribute(kMaxLevel, grow->second.toReal(), initial->second.toInt()));
+        if (!(top >= std::numeric_limits<std::int32_t>::min() &&
+              top <= std::numeric_limits<std::int32_t>::max()))
+            findings.push_back(std::string(growColumn) + ": " + grow->second.toText() +
+                               " per level overflows at level " + std::to_string(kMaxLevel));
+    }
+    if (heroRow) addUnusableFigures(cells, findings);
     return findings;
+}
+
+std::optional<std::string> NonFiniteReal(const Variant& value) {
+    if (std::isfinite(value.toReal())) return std::nullopt;
+    return value.toText() + " is not a finite number";
 }
