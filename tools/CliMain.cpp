@@ -24,6 +24,8 @@ constexpr Command kCommands[] = {
     {"stats", RunStats, "compute a hero's statistics with items and extras, or a build code's"},
     {"heroes", RunHeroes, "every offered hero side by side with the same items and extras"},
     {"code", RunCode, "print the code of a build, to share or to give to stats --build"},
+    {"export-bundle", RunExportBundle, "write the game data into one data bundle"},
+    {"check-bundle", RunCheckBundle, "read a data bundle as the model reads it"},
 };
 
 // The commands that draw run in vexlo-cli-draw (DrawingCommands.h), so that
@@ -40,7 +42,7 @@ constexpr DrawingCommand kDrawingCommands[] = {
 };
 
 void printCommand(std::FILE* out, std::string_view name, std::string_view summary) {
-    std::fprintf(out, "  %-12.*s%.*s\n", int(name.size()), name.data(), int(summary.size()),
+    std::fprintf(out, "  %-15.*s%.*s\n", int(name.size()), name.data(), int(summary.size()),
                  summary.data());
 }
 

@@ -9,7 +9,9 @@
 // arguments or a failure to do the job. Errors go to standard error.
 using Arguments = std::vector<std::string>;
 
+int RunCheckBundle(const Arguments& args);
 int RunCode(const Arguments& args);
+int RunExportBundle(const Arguments& args);
 int RunHero(const Arguments& args);
 int RunOptimize(const Arguments& args);
 int RunFrontier(const Arguments& args);
