@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "data/AtomicWrite.h"
 #include "data/ProgramLocation.h"
 #include "ui/analysis/AnalysisCompanion.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/QtPlatformService.h"
+#include "ui/platform/WidgetPicture.h"
 #include "ui/windows/ProgramEntry.h"
 
 namespace {
@@ -57,9 +59,14 @@ int main(int argc, char* argv[]) {
     if (screenshot) {
         // After the events that showing the window posted.
         QTimer::singleShot(0, [&] {
-            const bool saved = program->form1->grab().save(ToQString(*screenshot), "PNG");
-            if (!saved) std::fprintf(stderr, "vexlo-sim: cannot write %s\n", screenshot->c_str());
-            QApplication::exit(saved ? 0 : 2);
+            try {
+                SaveWidgetPicture(*program->form1, *screenshot);
+                QApplication::exit(0);
+            } catch (const FileWriteError& failed) {
+                std::fprintf(stderr, "vexlo-sim: cannot write %s: %s\n", failed.path().c_str(),
+                             failed.reason().c_str());
+                QApplication::exit(2);
+            }
         });
     }
     const int code = QApplication::exec();

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
+#include "data/AtomicWrite.h"
 #include "data/ProgramLocation.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
@@ -16,6 +16,7 @@
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/WidgetPicture.h"
 
 namespace {
 
@@ -23,10 +24,21 @@ namespace {
 // all that matters.
 constexpr const char* kProgramFileName = "vexlo-sim";
 
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content << '\n';
-    if (!out) throw UsageError("cannot write " + path);
+// The run's files go through the program's own checked writer: one not
+// written keeps its old content, and the run ends saying which and why.
+void writeRunFiles(HeadlessDriver& driver, const std::optional<std::string>& dump,
+                   const std::optional<std::string>& screenshot,
+                   const std::optional<std::string>& analysisShot) {
+    try {
+        if (dump) WriteFileAtomically(*dump, UiDump(driver) + '\n');
+        if (screenshot) SaveWidgetPicture(driver.form1(), *screenshot);
+        if (analysisShot) {
+            if (!driver.analysis().isOpen()) throw UsageError("the analysis window is not open");
+            SaveWidgetPicture(*driver.analysis().window(), *analysisShot);
+        }
+    } catch (const FileWriteError& failed) {
+        throw UsageError("cannot write " + failed.path() + ": " + failed.reason());
+    }
 }
 
 int driveUi(const Arguments& args) {
@@ -85,14 +97,7 @@ int driveUi(const Arguments& args) {
             throw UsageError(refused.what());
         }
     }
-    if (dump) writeFile(*dump, UiDump(driver));
-    if (screenshot && !driver.form1().grab().save(ToQString(*screenshot), "PNG"))
-        throw UsageError("cannot write " + *screenshot);
-    if (analysisShot) {
-        if (!driver.analysis().isOpen()) throw UsageError("the analysis window is not open");
-        if (!driver.analysis().window()->grab().save(ToQString(*analysisShot), "PNG"))
-            throw UsageError("cannot write " + *analysisShot);
-    }
+    writeRunFiles(driver, dump, screenshot, analysisShot);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 // The files of the analysis window through vexlo-cli ui, its file dialogs
 // answered by file: steps: the saved builds' list exported and imported, the
-// growth plot saved; a dialog nobody answers ends the run; and whatever
-// stands in builds.json's place (a FIFO, a device, 100 MB, a full disk) ends
-// the run at once with a message and loses no build.
+// growth plot saved; a dialog nobody answers ends the run; whatever stands
+// in builds.json's place (a FIFO, a device, 100 MB, a full disk) ends the
+// run at once with a message and loses no build; and the run's own dump and
+// pictures on a full disk keep the old files.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "model/builds/SavedBuildsFile.h"
 #include "tests/support/BuildOf.h"
@@ -46,14 +48,17 @@ protected:
         return QString::fromStdString(m_dataHome.path()) + "/vexlo-cli/builds.json";
     }
 
-    // One run with the steps; `inChild` runs in its process first.
-    CliRun run(const QStringList& steps, const std::function<void()>& inChild = {}) {
+    // A run of the ui command with the arguments after its usual ones;
+    // `inChild` runs in its process first.
+    CliRun runUi(const QStringList& args, const std::function<void()>& inChild = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", QString::fromStdString(m_dataHome.path()));
-        return RunVexloCli(
-            QStringList{"ui", "--app-dir", appDir(), "--seed", "3", "--dump", file("dump.json")} +
-                steps,
-            environment, inChild);
+        return RunVexloCli(QStringList{"ui", "--app-dir", appDir(), "--seed", "3"} + args,
+                           environment, inChild);
+    }
+    // One run with the steps, its state dumped.
+    CliRun run(const QStringList& steps, const std::function<void()>& inChild = {}) {
+        return runUi(QStringList{"--dump", file("dump.json")} + steps, inChild);
     }
     QJsonArray messages() const {
         QFile dump(file("dump.json"));
@@ -145,6 +150,43 @@ TEST_F(FileDialogsThroughCli, ASaveOnAFullDiskKeepsTheListAndSaysSo) {
     EXPECT_EQ(messages()[0].toObject().value("text").toString().toStdString(),
               "配装列表无法保存\r无法写入 " + savedBuilds().toStdString() + "：File too large");
     EXPECT_EQ(SavedBuildsFile::Read(savedBuilds()), before);
+}
+
+// The run's own files on a full disk (a file-size limit below any of them):
+// each is written whole or not at all, and the run ends saying which file
+// and why, the old one intact.
+TEST_F(FileDialogsThroughCli, ARunsOwnFileNotWrittenKeepsTheOldOneAndSaysSo) {
+    const struct {
+        const char* option;
+        QStringList steps;
+    } rows[] = {
+        {"--dump", {}},
+        {"--screenshot", {}},
+        {"--analysis-screenshot", {"key:F2"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        TemporaryDirectory folder;
+        const std::string path = folder.file("上次的文件");
+        const QByteArray old = "the last run's";
+        {
+            QFile last(QString::fromStdString(path));
+            ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+            last.write(old);
+        }
+
+        const CliRun full = runUi(QStringList{row.option, QString::fromStdString(path)} + row.steps,
+                                  [] { LimitFileSize(64); });
+
+        EXPECT_EQ(full.exitCode, 2);
+        // Qt's own notes may come before the run's one line.
+        EXPECT_TRUE(full.err.ends_with("vexlo-cli ui: cannot write " + path + ": File too large\n"))
+            << full.err;
+        QFile kept(QString::fromStdString(path));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 }  // namespace

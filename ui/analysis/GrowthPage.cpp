@@ -1,6 +1,5 @@
 #include "ui/analysis/GrowthPage.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -30,6 +29,7 @@
 #include "ui/analysis/FlowLayout.h"
 #include "ui/analysis/PlotScale.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/WidgetPicture.h"
 
 namespace {
 
@@ -41,7 +41,6 @@ const char* const kSaveText = "保存图像…";
 const char* const kSaveTitle = "保存成长曲线";
 const char* const kSaveFilter = "PNG 图像 (*.png)";
 const char* const kSaveFailed = "成长曲线未能保存到\r";
-const char* const kNoPicture = "无法生成 PNG 图像";
 // Plotted when the page first opens: two figures of one scale.
 const char* const kFirstPlotted[] = {"生命", "有效生命"};
 constexpr int kLevelTicks = 13;  // every other level: 1, 3, … 25
@@ -311,15 +310,8 @@ QLineF GrowthPage::levelMarker() const {
 }
 
 bool GrowthPage::savePlot(const QString& path) const {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!m_chartView->grab().save(&buffer, "PNG")) {
-        Platform().showMessage(kSaveFailed + ToStd(path) + "\r" + kNoPicture);
-        return false;
-    }
     try {
-        WriteFileAtomically(ToStd(path), std::string_view(png.constData(), png.size()));
+        SaveWidgetPicture(*m_chartView, ToStd(path));
     } catch (const FileWriteError& failed) {
         Platform().showMessage(kSaveFailed + ToStd(path) + "\r" + failed.reason());
         return false;
