@@ -1,10 +1,26 @@
 #include "model/builds/SavedBuildsList.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
+
+// "NAME (2)": the name a build takes when NAME is taken.
+std::string numbered(const std::string& name, int number) {
+    return name + " (" + std::to_string(number) + ")";
+}
+
+// NAME for "NAME (k)" with k a number; empty for any other name.
+std::string_view unnumbered(std::string_view name) {
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string_view::npos || !name.ends_with(')')) return {};
+    const std::string_view digits = name.substr(open + 2, name.size() - open - 3);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), digit)) return {};
+    return name.substr(0, open);
+}
 
 // The list's names, for choosing a free one in constant time: an import may
 // bring as many builds as the file's size limit allows.
@@ -19,7 +35,7 @@ public:
     std::string claim(const std::string& name) {
         std::string candidate = name;
         int& suffix = m_nextSuffix.try_emplace(name, 2).first->second;
-        while (taken(candidate)) candidate = name + " (" + std::to_string(suffix++) + ")";
+        while (taken(candidate)) candidate = numbered(name, suffix++);
         m_taken.insert(candidate);
         return candidate;
     }
@@ -66,14 +82,22 @@ void SavedBuildsList::Restore(std::vector<SavedBuild>& list, std::size_t row,
 
 void SavedBuildsList::Import(std::vector<SavedBuild>& list, const std::vector<SavedBuild>& builds) {
     Names names(list);
+    // Each build under its own name and, when numbered, under the name it
+    // was numbered from: an import of NAME finds the build a former import
+    // of the same file saved as "NAME (2)".
     std::unordered_multimap<std::string, Build> held;
-    for (const SavedBuild& saved : list) held.emplace(saved.name, saved.build);
+    const auto hold = [&held](const std::string& name, const Build& build) {
+        held.emplace(name, build);
+        if (const std::string_view from = unnumbered(name); !from.empty())
+            held.emplace(std::string(from), build);
+    };
+    for (const SavedBuild& saved : list) hold(saved.name, saved.build);
     for (const SavedBuild& saved : builds) {
         const auto [first, last] = held.equal_range(saved.name);
         if (std::any_of(first, last, [&](const auto& kept) { return kept.second == saved.build; }))
             continue;
         std::string name = names.claim(saved.name);
-        held.emplace(name, saved.build);
+        hold(name, saved.build);
         list.push_back({std::move(name), saved.build});
     }
 }

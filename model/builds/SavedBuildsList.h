@@ -23,8 +23,10 @@ void Rename(std::vector<SavedBuild>& list, const SavedBuild& shown, const std::s
 // Puts a deleted build back at its row, or at the end of a shorter list; a
 // name another build has taken meanwhile becomes "NAME (2)", ….
 void Restore(std::vector<SavedBuild>& list, std::size_t row, const SavedBuild& deleted);
-// Adds builds from elsewhere: one the list holds already is not added
-// twice, one whose name another build has is added as "NAME (2)", ….
+// Adds builds from elsewhere: one whose name another build has is added as
+// "NAME (2)", …; one the list holds already, under its name or such a
+// numbered one, is not added again, so a file imported twice adds nothing
+// the second time.
 void Import(std::vector<SavedBuild>& list, const std::vector<SavedBuild>& builds);
 
 }  // namespace SavedBuildsList

@@ -72,6 +72,27 @@ TEST(SavedBuildsList, EachChangeTouchesOnlyTheBuildsItNames) {
                  l, {kLate, kOther, {"早期", kOther.build}, {"早期", kLate.build}, kOther});
          },
          {kEarly, kLate, kOther, {"早期 (2)", kOther.build}, {"早期 (3)", kLate.build}}},
+        {"the same import again adds nothing: a numbered build stands for its name",
+         {kEarly, kLate, kOther, {"早期 (2)", kOther.build}, {"早期 (3)", kLate.build}},
+         [](List& l) {
+             SavedBuildsList::Import(
+                 l, {kLate, kOther, {"早期", kOther.build}, {"早期", kLate.build}, kOther});
+         },
+         {kEarly, kLate, kOther, {"早期 (2)", kOther.build}, {"早期 (3)", kLate.build}}},
+        {"an import of a name numbered already gets a number of its own; a word in brackets "
+         "is no number",
+         {kEarly, {"早期 (2)", kOther.build}, {"早期 (二)", kLate.build}},
+         [](List& l) {
+             SavedBuildsList::Import(
+                 l,
+                 {{"早期 (2)", kLate.build}, {"早期 (二)", kOther.build}, {"早期", kLate.build}});
+         },
+         {kEarly,
+          {"早期 (2)", kOther.build},
+          {"早期 (二)", kLate.build},
+          {"早期 (2) (2)", kLate.build},
+          {"早期 (二) (2)", kOther.build},
+          {"早期 (3)", kLate.build}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shows);
