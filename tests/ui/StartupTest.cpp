@@ -12,6 +12,7 @@
 #include "model/Messages.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/ShownText.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
@@ -134,6 +135,31 @@ TEST_F(StartupTest, ConfigIniReplacesOnlyTheKeysItSets) {
         EXPECT_EQ(caption("bbtnShop12"), row.shop12);
         TearDown();
     }
+}
+
+// Config.ini is edited by hand: half a megabyte in every key (the file
+// within its 4 MB limit) shows its first 2047 bytes, as the reader cuts it.
+TEST_F(StartupTest, HugeConfigIniValuesShowTheirStartOnly) {
+    const std::string huge(1 << 19, 'w');
+    std::string file = "[MyConfig]\r\n";
+    for (const char* key : {"Title", "VexloVersion", "StatusBar1", "StatusBar2", "Shop12Name"})
+        file += key + ("=" + huge) + "\r\n";
+    writeConfig(file);
+    start();
+    const std::string shown(2047, 'w');
+    EXPECT_EQ(caption("Form1"), shown);
+    EXPECT_EQ(caption("Label2"), shown);
+    EXPECT_EQ(caption("bbtnShop12"), shown);
+    EXPECT_EQ(driver->form1().statusText(0), shown);
+    EXPECT_EQ(driver->form1().statusText(1), shown);
+}
+
+// The status bar draws its whole text at every paint: what it is given is
+// bounded as every other caption.
+TEST_F(StartupTest, TheStatusBarShowsTheStartOfALongText) {
+    start();
+    driver->form1().setStatusText(1, std::string(1 << 20, 'w'));
+    EXPECT_EQ(driver->form1().statusText(1), std::string(kShownCharacters, 'w') + "…");
 }
 
 TEST_F(StartupTest, MissingPictureNoticeOverwritesTheConfiguredStatusText) {

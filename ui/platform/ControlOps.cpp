@@ -69,7 +69,7 @@ void ApplyCaption(Control& control, const std::string& text) {
             static_cast<QPlainTextEdit*>(w)->setPlainText(DisplayText(text));
             break;
         case ControlKind::StatusBar:
-            static_cast<StatusPanels*>(w)->setPanelText(0, ToQString(text));
+            static_cast<StatusPanels*>(w)->setPanelText(0, ShownText(text));
             break;
         case ControlKind::Picture:
         case ControlKind::PageControl:

@@ -8,6 +8,7 @@
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/GuardedCall.h"
+#include "ui/platform/ShownText.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/windows/Unit1Layout.h"
 
@@ -140,7 +141,7 @@ void TForm1::copyPicture(std::string_view from, std::string_view to) {
 }
 
 void TForm1::setStatusText(int panel, const std::string& text) {
-    static_cast<StatusPanels*>(control("StatusBar1").widget)->setPanelText(panel, ToQString(text));
+    static_cast<StatusPanels*>(control("StatusBar1").widget)->setPanelText(panel, ShownText(text));
 }
 
 std::string TForm1::statusText(int panel) const {
