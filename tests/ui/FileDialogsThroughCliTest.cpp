@@ -2,8 +2,9 @@
 // answered by file: steps: the saved builds' list exported and imported, the
 // growth plot saved; a dialog nobody answers ends the run; whatever stands
 // in builds.json's place (a FIFO, a device, 100 MB, a full disk) ends the
-// run at once with a message and loses no build; and the run's own dump and
-// pictures on a full disk keep the old files.
+// run at once with a message and loses no build, as does a save while
+// another copy holds the list; and the run's own dump and pictures on a full
+// disk keep the old files.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -149,6 +151,25 @@ TEST_F(FileDialogsThroughCli, ASaveOnAFullDiskKeepsTheListAndSaysSo) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].toObject().value("text").toString().toStdString(),
               "配装列表无法保存\r无法写入 " + savedBuilds().toStdString() + "：File too large");
+    EXPECT_EQ(SavedBuildsFile::Read(savedBuilds()), before);
+}
+
+// Another copy of the program in the middle of a change to the list (it
+// holds the lock and does not let go): the save waits a while, then says so,
+// and the list keeps every build.
+TEST_F(FileDialogsThroughCli, ASaveWhileAnotherCopyHoldsTheListSaysSoAndKeepsIt) {
+    const std::vector<SavedBuild> before = {{"甲", BuildOf(15)}, {"乙", BuildOf(40)}};
+    SavedBuildsFile::Write(savedBuilds(), before);
+    QLockFile otherCopy(savedBuilds() + ".lock");
+    ASSERT_TRUE(otherCopy.tryLock(0));
+
+    const CliRun busy = run(kToSavedBuilds + QStringList{"click:保存当前配装"});
+
+    ASSERT_EQ(busy.exitCode, 0) << busy.err;
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].toObject().value("text").toString().toStdString(),
+              "配装列表无法保存\r另一个程序正在修改配装列表，5 秒内未能等到它完成（锁文件 " +
+                  savedBuilds().toStdString() + ".lock）");
     EXPECT_EQ(SavedBuildsFile::Read(savedBuilds()), before);
 }
 
