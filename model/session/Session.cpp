@@ -21,6 +21,7 @@ const char* const kItemNotOffered = "商店里没有这件物品";
 const char* const kLevelOutOfRange = "等级只能是1到25";
 const char* const kExtraOutOfRange = "额外加成超出范围（-2147483648到2147483647）";
 const char* const kNothingToUndo = "没有可以撤销的改动";
+const char* const kNothingToRedo = "没有可以重做的改动";
 
 bool within(std::int64_t value, std::int64_t first, std::int64_t last) {
     return value >= first && value <= last;
@@ -105,12 +106,11 @@ CommandResult Session::apply(const Build& build) {
 }
 
 CommandResult Session::undo() {
-    if (m_undo.empty()) return CommandResult::refused(kNothingToUndo);
-    m_build = m_undo.back();
-    m_undo.pop_back();
-    evaluateBuild();
-    changed();
-    return CommandResult::done();
+    return restore(m_undo, m_redo, kNothingToUndo);
+}
+
+CommandResult Session::redo() {
+    return restore(m_redo, m_undo, kNothingToRedo);
 }
 
 bool Session::isHeroOffered(std::int32_t heroSN) const {
@@ -160,10 +160,22 @@ CommandResult Session::bringToFront(int& shown, int grid, int last, const char* 
 CommandResult Session::changeBuild(const Build& build) {
     if (build != m_build) {
         m_undo.push_back(m_build);
+        m_redo.clear();
         m_build = build;
         evaluateBuild();
         changed();
     }
+    return CommandResult::done();
+}
+
+CommandResult Session::restore(std::vector<Build>& from, std::vector<Build>& keep,
+                               const char* refusal) {
+    if (from.empty()) return CommandResult::refused(refusal);
+    keep.push_back(m_build);
+    m_build = from.back();
+    from.pop_back();
+    evaluateBuild();
+    changed();
     return CommandResult::done();
 }
 

@@ -53,12 +53,15 @@ public:
     CommandResult apply(const Build& build);
     // The build as it was before the last change of it.
     CommandResult undo();
+    // The build as it was before the last undo; a new change forgets it.
+    CommandResult redo();
 
     // Queries.
     const Build& build() const { return m_build; }
     int tavern() const { return m_tavern; }  // 0 until one is selected
     int shop() const { return m_shop; }      // 0 until one is opened
     bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
     const SessionRecords& records() const { return m_records; }
     bool isHeroOffered(std::int32_t heroSN) const;
     bool isItemOffered(std::int32_t itemSN) const;
@@ -84,6 +87,8 @@ private:
     CommandResult bringToFront(int& shown, int grid, int last, const char* refusal);
     // Makes the build the session's, keeping the old one for undo.
     CommandResult changeBuild(const Build& build);
+    // Takes the build from one history, keeping the present one in the other.
+    CommandResult restore(std::vector<Build>& from, std::vector<Build>& keep, const char* refusal);
     void evaluateBuild();
     void changed();
     std::optional<std::string> refusalOf(const Build& build) const;
@@ -93,6 +98,7 @@ private:
     int m_tavern = 0;
     int m_shop = 0;
     std::vector<Build> m_undo;
+    std::vector<Build> m_redo;
     std::optional<Evaluation> m_evaluation;
     std::vector<std::string> m_failures;
     ObserverList<const Session&> m_observers;

@@ -124,6 +124,9 @@ TEST_F(SessionTest, AWholeSessionGivesTheFiguresOfItsBuild) {
          2},
         {"applying is one undo step", [&] { return session.undo(); },
          {.heroSN = 13, .level = 22, .slots = {15, 3, 14}, .extras = {0, 12}}, 1, 2},
+        {"redo", [&] { return session.redo(); },
+         {.heroSN = 3, .level = 9, .slots = {2, 0, 0, 0, 0, 14}, .extras = {0, 0, 0, 5, 0, 0}}, 1,
+         2},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -149,6 +152,25 @@ TEST_F(SessionTest, ACommandThatChangesNothingIsNoChange) {
     ASSERT_TRUE(session.undo());
     EXPECT_FALSE(session.canUndo()) << "only the hero selection was a change";
     EXPECT_EQ(session.undo().refusal(), "没有可以撤销的改动");
+}
+
+TEST_F(SessionTest, RedoGoesBackOverUndoneStepsUntilANewChange) {
+    Session session(OpenedSessionRecords());
+    ASSERT_TRUE(session.selectHero(1));
+    ASSERT_TRUE(session.setLevel(5));
+    ASSERT_TRUE(session.setLevel(9));
+    ASSERT_TRUE(session.undo());
+    ASSERT_TRUE(session.undo());
+    EXPECT_TRUE(session.canRedo());
+    ASSERT_TRUE(session.redo());
+    expectBuild(session, {.heroSN = 1, .level = 5});
+    EXPECT_TRUE(session.canUndo()) << "a redone step can be undone again";
+
+    ASSERT_TRUE(session.setLevel(3));
+    EXPECT_FALSE(session.canRedo()) << "a new change forgets the undone level 9";
+    EXPECT_EQ(session.redo().refusal(), "没有可以重做的改动");
+    ASSERT_TRUE(session.undo());
+    expectBuild(session, {.heroSN = 1, .level = 5});
 }
 
 struct Refusal {
@@ -201,6 +223,7 @@ const Refusal kRefusals[] = {
      [](Session& s) { return s.setExtra(Build::kDamage, 2147483648LL); }, kBadExtra},
     {"an extra below 32 bits",
      [](Session& s) { return s.setExtras({0, 0, 0, -2147483649LL, 0, 0}); }, kBadExtra},
+    {"redo with nothing undone", [](Session& s) { return s.redo(); }, "没有可以重做的改动"},
     {"tavern 10", [](Session& s) { return s.selectTavern(10); }, "没有这个酒馆"},
     {"shop 0", [](Session& s) { return s.openShop(0); }, "没有这个商店"},
     {"a build with an unknown hero", [](Session& s) { return s.apply({.heroSN = 99}); },
