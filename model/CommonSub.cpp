@@ -1,3 +1,4 @@
 #include "model/CommonSub.h"
 
 std::string AppPath;
+int CurrentPub = 1;

@@ -14,6 +14,7 @@ using GameLimits::kPlaces;
 const char* const kNoSuchTavern = "没有这个酒馆";
 const char* const kNoSuchShop = "没有这个商店";
 const char* const kHeroNotOffered = "酒馆里没有这个英雄";
+const char* const kNoSuchPlace = "没有这个位置";
 const char* const kNoItemThere = "这个位置没有物品";
 const char* const kInventoryFull = "物品栏已满";
 const char* const kNoItemInSlot = "这一格没有物品";
@@ -44,6 +45,14 @@ CommandResult Session::selectHero(std::int32_t heroSN) {
     if (!isHeroOffered(heroSN)) return CommandResult::refused(kHeroNotOffered);
     Build build = m_build;
     build.heroSN = heroSN;
+    return changeBuild(build);
+}
+
+CommandResult Session::selectHeroAt(int tavern, int place) {
+    if (!within(tavern, 1, GameLimits::kTaverns)) return CommandResult::refused(kNoSuchTavern);
+    if (!within(place, 1, kPlaces)) return CommandResult::refused(kNoSuchPlace);
+    Build build = m_build;
+    build.heroSN = BuildRules::SerialAt(tavern, place);
     return changeBuild(build);
 }
 

@@ -39,6 +39,10 @@ public:
     CommandResult selectTavern(int tavern);  // 1 … 9
     // A hero a tavern offers; level, items and extras stay.
     CommandResult selectHero(std::int32_t heroSN);
+    // The hero of a tavern's place (1 … 12), offered or not: the window's
+    // start-up selects a portrait without knowing whether it is shown, and
+    // a place without a hero is found wanting only when the hero loads.
+    CommandResult selectHeroAt(int tavern, int place);
     CommandResult setLevel(std::int32_t level);  // 1 … 25
     // Moves the level by steps, stopping at the first and the last.
     CommandResult stepLevel(std::int32_t steps);

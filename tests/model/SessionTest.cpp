@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "model/FailureSink.h"
+#include "model/BuildChanges.h"
+#include "model/CommonSub.h"
 #include "model/session/Session.h"
+#include "model/session/ShownSession.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/model/RecordCompare.h"
 
@@ -173,6 +176,35 @@ TEST_F(SessionTest, RedoGoesBackOverUndoneStepsUntilANewChange) {
     expectBuild(session, {.heroSN = 1, .level = 5});
 }
 
+TEST_F(SessionTest, APortraitSelectsItsPlacesHeroOfferedOrNot) {
+    Session session(OpenedSessionRecords());
+    ASSERT_TRUE(session.selectHeroAt(1, 4));
+    EXPECT_EQ(session.build().heroSN, 4) << "the window's start-up picks hidden portraits too";
+    ASSERT_TRUE(session.selectHeroAt(2, 1));
+    expectBuild(session, {.heroSN = 13});
+}
+
+TEST_F(SessionTest, TheShownSessionWritesTheWindowsGlobals) {
+    CurrentPub = 1;
+    OpenShownSession();
+    Session& shown = ShownSession();
+    ASSERT_TRUE(shown.selectTavern(2));
+    ASSERT_TRUE(shown.selectHeroAt(2, 1));
+    ASSERT_TRUE(shown.setLevel(6));
+    ASSERT_TRUE(shown.openShop(1));
+    ASSERT_TRUE(shown.buy(1, 3));
+    ASSERT_TRUE(shown.setExtras({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(CurrentBuild(), shown.build()) << CurrentBuild().toString();
+    EXPECT_EQ(CurrentPub, 2);
+    EXPECT_EQ(CurrentShop, 1);
+
+    OpenShownSession();
+    EXPECT_EQ(CurrentBuild(), Build{}) << "a new session starts empty";
+    EXPECT_EQ(CurrentShop, 0);
+    EXPECT_EQ(CurrentPub, 2) << "the tavern in front stays until another is chosen";
+    CurrentPub = 1;
+}
+
 struct Refusal {
     const char* what;
     std::function<CommandResult(Session&)> command;
@@ -223,6 +255,9 @@ const Refusal kRefusals[] = {
      [](Session& s) { return s.setExtra(Build::kDamage, 2147483648LL); }, kBadExtra},
     {"an extra below 32 bits",
      [](Session& s) { return s.setExtras({0, 0, 0, -2147483649LL, 0, 0}); }, kBadExtra},
+    {"a portrait of a tavern that is not there", [](Session& s) { return s.selectHeroAt(0, 1); },
+     "没有这个酒馆"},
+    {"a portrait beyond the grid", [](Session& s) { return s.selectHeroAt(1, 13); }, "没有这个位置"},
     {"redo with nothing undone", [](Session& s) { return s.redo(); }, "没有可以重做的改动"},
     {"tavern 10", [](Session& s) { return s.selectTavern(10); }, "没有这个酒馆"},
     {"shop 0", [](Session& s) { return s.openShop(0); }, "没有这个商店"},

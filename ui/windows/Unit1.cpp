@@ -18,7 +18,6 @@ ControlTable<9> Pubs;
 ControlTable<12> ItemFaces;
 ControlTable<6> ItemSlots;
 ControlTable<11> Shops;
-int CurrentPub = 1;
 std::unique_ptr<IniFile> ConfigIni;
 
 namespace {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "data/IniFile.h"
+#include "model/CommonSub.h"
 #include "model/ControlSurface.h"
 #include "ui/platform/ControlRegistry.h"
 #include "ui/platform/ControlTable.h"
@@ -105,7 +106,5 @@ extern ControlTable<11> Shops;  // bbtnShop12 is not in the table
 inline constexpr const char* kExtraInputs[] = {"editExtraStre", "editExtraAgil", "editExtraInte",
                                                "editExtraArmr", "editExtraAtak", "editExtraAtakB"};
 
-// The tavern shown, 1 … 9.
-extern int CurrentPub;
 // The reader of Data/Config.ini, made at start-up, kept to the end.
 extern std::unique_ptr<IniFile> ConfigIni;

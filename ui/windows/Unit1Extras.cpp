@@ -7,26 +7,17 @@
 
 #include "model/CommonHero.h"
 #include "model/ExtraNumberText.h"
-#include "model/GameLimits.h"
+#include "model/session/ShownSession.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
 const char* const kZero = "0";  // what an input shows when its text is no number
 
-// The field of each extra-bonus input, by tag 1 … 6.
-std::int32_t CHero::*const kExtraFields[] = {
-    &CHero::ExtraStrength, &CHero::ExtraAgility,       &CHero::ExtraIntelligence,
-    &CHero::ExtraArmor,    &CHero::ExtraDamagePercent, &CHero::ExtraDamage,
-};
-
 }  // namespace
 
 void TForm1::bbtnHeroLvlClick(QObject* sender) {
-    CurrentHero.Level += TagOf(sender);
-    // Above the top first, then below the bottom, as the steps are taken.
-    if (CurrentHero.Level > GameLimits::kMaxLevel) CurrentHero.Level = GameLimits::kMaxLevel;
-    if (CurrentHero.Level < GameLimits::kMinLevel) CurrentHero.Level = GameLimits::kMinLevel;
+    ShownSession().stepLevel(TagOf(sender));
     setCaption("stxtLvl", std::to_string(CurrentHero.Level));
     RefreshStats();
 }
@@ -37,7 +28,7 @@ void TForm1::editExtraChange(QObject* sender) {
     // recomputes before this one goes on.
     if (caption(input).empty()) setCaption(input, kZero);
     if (const std::optional<std::int32_t> value = ReadExtraNumber(caption(input)))
-        CurrentHero.*kExtraFields[TagOf(sender) - 1] = *value;
+        ShownSession().setExtra(static_cast<Build::Extra>(TagOf(sender) - 1), *value);
     else
         setCaption(input, kZero);
     RefreshStats();

@@ -1,5 +1,6 @@
 // Shop clicks, buying into and selling from the inventory.
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "model/ListingHints.h"
 #include "model/Messages.h"
 #include "model/PlatformService.h"
+#include "model/session/ShownSession.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
@@ -32,7 +34,7 @@ constexpr ColumnName kItemBuilt{"ItemBuilt"};
 
 void TForm1::bbtnShopXClick(QObject* sender) {
     const int tag = TagOf(sender);
-    CurrentShop = tag - GameLimits::kShopTagBase;
+    ShownSession().openShop(tag - GameLimits::kShopTagBase);
     setCaption("gboxShop", caption(ControlOf(sender)->name));
 
     DataSet& items = DataMo->ADODataSetItem;
@@ -64,9 +66,10 @@ void TForm1::bbtnShopXClick(QObject* sender) {
 
 void TForm1::imgItemFaceXClick(QObject* sender) {
     // A full inventory takes nothing; the statistics are recomputed all the same.
-    if (const std::optional<std::size_t> slot = BuildRules::FirstEmptySlot(Inventory)) {
-        Inventory[*slot] = BuildRules::SerialAt(CurrentShop, TagOf(sender));
-        const std::string& slotPicture = ItemSlots[static_cast<int>(*slot) + 1].name;
+    const InventorySlots before = Inventory;
+    if (ShownSession().buy(CurrentShop, TagOf(sender))) {
+        const auto slot = std::ranges::mismatch(before, Inventory).in1 - before.begin();
+        const std::string& slotPicture = ItemSlots[static_cast<int>(slot) + 1].name;
         copyPicture(ControlOf(sender)->name, slotPicture);
         setVisible(slotPicture, true);
     }
@@ -75,6 +78,6 @@ void TForm1::imgItemFaceXClick(QObject* sender) {
 
 void TForm1::imgItemXClick(QObject* sender) {
     setVisible(ControlOf(sender)->name, false);
-    Inventory.at(TagOf(sender) - 1) = 0;
+    ShownSession().sell(TagOf(sender));
     RefreshStats();
 }

@@ -10,6 +10,7 @@
 #include "model/CommonSub.h"
 #include "model/Messages.h"
 #include "model/PlatformService.h"
+#include "model/session/ShownSession.h"
 #include "ui/platform/HintFilter.h"
 #include "ui/platform/RandomSource.h"
 #include "ui/windows/Unit1.h"
@@ -66,6 +67,7 @@ void TForm1::FormCreate(QObject*) {
     } catch (const std::exception&) {
         FailWithMessage(Messages::kStartupDatabaseErrorPrefix + CurrentSettings().downloadUrl);
     }
+    OpenShownSession();  // over what opened: tables that failed offer nothing
 
     try {  // block B: silent; the keys applied before a failure stay
         applyConfig();

@@ -11,6 +11,7 @@
 #include "model/CommonSub.h"
 #include "model/ListingHints.h"
 #include "model/PlatformService.h"
+#include "model/session/ShownSession.h"
 #include "ui/windows/PictureMissing.h"
 #include "ui/windows/Unit1.h"
 
@@ -34,7 +35,7 @@ std::string dataFile(const std::string& relative) {
 
 void TForm1::bbtnPubXClick(QObject* sender) {
     setCaption("gboxPub", caption(ControlOf(sender)->name));
-    CurrentPub = TagOf(sender) - GameLimits::kTavernTagBase;
+    ShownSession().selectTavern(TagOf(sender) - GameLimits::kTavernTagBase);
 
     DataSet& heroes = DataMo->ADODataSetHero;
     for (int p = 1; p <= GameLimits::kPlaces; ++p) {
@@ -68,9 +69,8 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         }
     };
     try {
-        const std::int32_t sn =
-            BuildRules::SerialAt(CurrentPub, TagOf(sender) - GameLimits::kPortraitTagBase);
-        CurrentHero.HeroSN = sn;
+        ShownSession().selectHeroAt(CurrentPub, TagOf(sender) - GameLimits::kPortraitTagBase);
+        const std::int32_t sn = CurrentHero.HeroSN;
         const std::string heroFolder = kHeroFolder + std::to_string(sn);
         loadPicture("imgHeroFace", DataPaths::HeroPortrait(sn), heroFolder);
         CurrentHero.LoadHero();
