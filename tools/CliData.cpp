@@ -7,7 +7,6 @@
 #include "data/ProgramLocation.h"
 #include "model/CommonSub.h"
 #include "model/Messages.h"
-#include "model/OpenedRecords.h"
 #include "tools/CliArguments.h"
 #include "tools/CliFailureSink.h"
 
@@ -30,6 +29,7 @@ CliData::CliData(const std::string& dataDirectory) {
     DataMo = m_dataModule.get();
     DataMo->ADODataSetHero.Open();
     DataMo->ADODataSetItem.Open();
+    m_session = std::make_unique<Session>(OpenedSessionRecords());
 }
 
 CliData::~CliData() {
@@ -38,7 +38,7 @@ CliData::~CliData() {
 }
 
 CHero CliData::loadHero(std::int32_t heroSN) {
-    const HeroRecords::Entry* hero = OpenedGameRecords().heroes().find(heroSN);
+    const HeroRecords::Entry* hero = m_session->records().game.heroes().find(heroSN);
     if (hero == nullptr) throw UsageError("no hero " + std::to_string(heroSN) + " in HeroData");
     if (!hero->complete) {
         CliFailureSink failures("hero " + std::to_string(heroSN) + " does not load");
@@ -51,13 +51,13 @@ Evaluation CliData::evaluate(const Build& build) const {
     CliFailureSink failures(kItemsFail);
     // Evaluate tells the sink of every rejection before it returns nothing,
     // and this sink ends the command there.
-    return Evaluate(OpenedGameRecords(), build, failures).value();
+    return m_session->evaluate(build, failures).value();
 }
 
 CItem CliData::sumItems(const InventorySlots& slots) const {
     CliFailureSink failures(kItemsFail);
     try {
-        return SumItems(OpenedItemRecords(), slots, failures);
+        return SumItems(m_session->records().game.items(), slots, failures);
     } catch (const DataError& e) {  // a read the sum does not guard
         failures.fail(e.what());
     }
@@ -65,7 +65,7 @@ CItem CliData::sumItems(const InventorySlots& slots) const {
 
 std::vector<std::int32_t> CliData::offeredItems() const {
     std::vector<std::int32_t> offered;
-    for (const ItemCatalogue::Item& item : OpenedItemCatalogue()->offered())
+    for (const ItemCatalogue::Item& item : m_session->records().catalogue->offered())
         offered.push_back(item.sn);
     return offered;
 }

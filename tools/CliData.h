@@ -8,6 +8,7 @@
 #include "data/DataAccess.h"
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
+#include "model/session/Session.h"
 
 class CommandLine;
 
@@ -15,7 +16,8 @@ class CommandLine;
 // commands: the Data directory's parent becomes the program's directory, the
 // database is read from the Data directory given (whatever its name), the
 // data module is created and both tables are opened. DataMo points to it
-// while this object lives.
+// while this object lives. The records are read once, into a session: the
+// tool finds heroes and items, and evaluates builds, through it.
 class CliData {
 public:
     // Throws DataError when the database does not open.
@@ -38,9 +40,11 @@ public:
     // The items the shops offer: serial numbers 1 … 144 whose row is marked
     // available, ascending.
     std::vector<std::int32_t> offeredItems() const;
+    const Session& session() const { return *m_session; }
 
 private:
     std::unique_ptr<TDataMo> m_dataModule;
+    std::unique_ptr<Session> m_session;
 };
 
 // The program's directory, as this tool finds it: its own directory when that
