@@ -86,33 +86,30 @@ const RecordedState kStates[] = {
      "44a2caebb6cdacfe"},
 };
 
-class RecordedStates : public ::testing::TestWithParam<RecordedState> {
-protected:
-    static void SetUpTestSuite() {
-        s_app = new TemporaryDirectory;
-        const CliRun built = RunVexloCli({"build-data", "--out", dir() + "/Data"});
-        ASSERT_EQ(built.exitCode, 0) << built.err;
-    }
-    static void TearDownTestSuite() {
-        delete s_app;
-        s_app = nullptr;
-    }
-    static QString dir() { return QString::fromStdString(s_app->path()); }
+// A program directory with the sample Data tree, built once for all states.
+QString sampleApp() {
+    static const TemporaryDirectory app;
+    static const QString dir = [] {
+        const QString path = QString::fromStdString(app.path());
+        const CliRun built = RunVexloCli({"build-data", "--out", path + "/Data"});
+        EXPECT_EQ(built.exitCode, 0) << built.err;
+        return path;
+    }();
+    return dir;
+}
 
-    static TemporaryDirectory* s_app;
-};
-
-TemporaryDirectory* RecordedStates::s_app = nullptr;
+class RecordedStates : public ::testing::TestWithParam<RecordedState> {};
 
 TEST_P(RecordedStates, DumpIsAsRecorded) {
     const RecordedState& state = GetParam();
-    const QString dump = dir() + "/dump.json";
+    const QString dir = sampleApp();
+    const QString dump = dir + "/dump.json";
     const CliRun ui = RunVexloCli(
-        QStringList{"ui", "--app-dir", dir(), "--seed", state.seed, "--dump", dump} + state.steps);
+        QStringList{"ui", "--app-dir", dir, "--seed", state.seed, "--dump", dump} + state.steps);
     ASSERT_EQ(ui.exitCode, 0) << ui.err;
     QFile file(dump);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll().replace(dir().toUtf8(), "APP");
+    const QByteArray content = file.readAll().replace(dir.toUtf8(), "APP");
     const QByteArray digest =
         QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16);
     EXPECT_EQ(digest.toStdString(), state.digest) << "steps: " << state.steps.join(' ').toStdString();
