@@ -4,13 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/BuildChanges.h"
-#include "model/BuildRules.h"
-#include "model/Calculation.h"
-#include "model/CommonItem.h"
 #include "model/FailureSink.h"
 #include "model/GameLimits.h"
-#include "model/OpenedRecords.h"
+#include "model/session/ShownSession.h"
 #include "model/builds/BuildEdits.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/builds/StepText.h"
@@ -79,15 +75,20 @@ bool PreviewPage::eventFilter(QObject* watched, QEvent* event) {
     return AnalysisPage::eventFilter(watched, event);
 }
 
-void PreviewPage::showBuild(const Build&) {
+void PreviewPage::showBuild(const Build& build) {
+    m_build = build;
     showPreview();  // bought with the mouse still there: the next one is previewed
 }
 
 void PreviewPage::showPreview() {
-    const Build now = CurrentBuild();
+    const Build& now = m_build;
+    const Session& session = ShownSession();
     std::optional<Build> then;
-    if (m_hovered != nullptr && isGood(*m_hovered)) {
-        then = WithItemBought(now, BuildRules::SerialAt(CurrentShop, m_hovered->tag));
+    const std::optional<std::int32_t> good =
+        m_hovered != nullptr && isGood(*m_hovered) ? session.itemAt(session.shop(), m_hovered->tag)
+                                                   : std::nullopt;
+    if (good) {
+        then = WithItemBought(now, *good);
         if (!then) {
             m_heading->setText(QString::fromUtf8(kFull));
             m_table->clearFigures();
@@ -108,6 +109,5 @@ void PreviewPage::showPreview() {
     m_heading->setText(ShownText(StepText(before, after) + " 之后"));
     // Failures are the main window's to report when it shows that build.
     RecordingFailureSink failures;
-    const GameRecords records = OpenedGameRecords();
-    m_table->showFigures(Evaluate(records, now, failures), Evaluate(records, *then, failures));
+    m_table->showFigures(session.evaluate(now, failures), session.evaluate(*then, failures));
 }

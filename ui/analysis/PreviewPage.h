@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "model/Build.h"
 #include "ui/analysis/AnalysisPage.h"
 
 class ComparisonTable;
@@ -35,6 +36,7 @@ private:
     void watch(bool on);
 
     TForm1& m_mainWindow;
+    Build m_build;                       // the build the window was last sent
     const Control* m_hovered = nullptr;  // the good or slot under the mouse
     QLabel* m_heading;
     ComparisonTable* m_table;
