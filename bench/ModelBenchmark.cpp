@@ -1,7 +1,8 @@
 // The model's share of every click: RefreshStats without the window (clear,
 // sum six slots with their special rules, calculate), the statistics
 // display over a surface that keeps nothing, which is all formatting, and
-// the pure evaluation of a build that an optimizer repeats.
+// the pure evaluation of a build that an optimizer repeats, and a command of
+// the window's session.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "model/CommonItem.h"
 #include "model/FailureSink.h"
 #include "model/OpenedRecords.h"
+#include "model/session/ShownSession.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -146,5 +148,21 @@ void BM_EvaluateBuild(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("the evaluation allocates");
 }
 BENCHMARK(BM_EvaluateBuild);
+
+// What the window's session adds to a click: one command on the shown
+// session (a level step, evaluated and written to the globals) and its undo.
+void BM_ShownSessionCommand(benchmark::State& state) {
+    EnsureModelData();
+    const Build build = CurrentBuild();
+    OpenShownSession();
+    Session& session = ShownSession();
+    if (!session.apply(build)) state.SkipWithError("the build is refused");
+    for (auto _ : state) {
+        session.stepLevel(1);
+        session.undo();
+    }
+    if (CurrentBuild() != build) state.SkipWithError("the globals do not show the session");
+}
+BENCHMARK(BM_ShownSessionCommand);
 
 }  // namespace
