@@ -12,8 +12,10 @@
 //    extra-bonus inputs), Unit1Export.cpp (saving the hero's information),
 //    Unit1Links.cpp (skill list and link labels), Unit1FirstSelection.cpp.
 // Handlers receive the control that raised the event as sender and tell
-// group members apart by TagOf(sender). Companion windows do not reach in
-// here: they subscribe to the model's build changes (model/BuildChanges.h).
+// group members apart by TagOf(sender). A handler sends its change to the
+// window's session (model/session/ShownSession.h), which writes the globals
+// the drawing reads, then draws. Companion windows do not reach in here:
+// they subscribe to the model's build changes (model/BuildChanges.h).
 
 #include <QWidget>
 #include <memory>
