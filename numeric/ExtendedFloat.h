@@ -37,9 +37,9 @@ public:
             const bool negative = value < 0;
             const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
                                             : static_cast<std::uint64_t>(value);
-            *this = fromMagnitude(negative, magnitude);
+            *this = fromMagnitude(negative ? kSignBit : 0, magnitude);
         } else {
-            *this = fromMagnitude(false, static_cast<std::uint64_t>(value));
+            *this = fromMagnitude(0, static_cast<std::uint64_t>(value));
         }
     }
     constexpr ExtendedFloat(double value) { *this = fromBinary<Double>(std::bit_cast<std::uint64_t>(value)); }
@@ -78,10 +78,10 @@ public:
 
     friend constexpr ExtendedFloat operator-(ExtendedFloat x) { return x.withSign(!x.signBit()); }
     friend constexpr ExtendedFloat operator+(ExtendedFloat x) { return x; }
-    friend constexpr ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b) { return add(a, b, false); }
-    friend constexpr ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b) { return add(a, b, true); }
-    friend constexpr ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) { return multiply(a, b); }
-    friend constexpr ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) { return divide(a, b); }
+    [[gnu::always_inline]] friend constexpr ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b) { return add(a, b, false); }
+    [[gnu::always_inline]] friend constexpr ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b) { return add(a, b, true); }
+    [[gnu::always_inline]] friend constexpr ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) { return multiply(a, b); }
+    [[gnu::always_inline]] friend constexpr ExtendedFloat operator/(ExtendedFloat a, ExtendedFloat b) { return divide(a, b); }
     constexpr ExtendedFloat& operator+=(ExtendedFloat b) { return *this = *this + b; }
     constexpr ExtendedFloat& operator-=(ExtendedFloat b) { return *this = *this - b; }
     constexpr ExtendedFloat& operator*=(ExtendedFloat b) { return *this = *this * b; }
@@ -93,15 +93,12 @@ public:
     }
     friend constexpr std::partial_ordering operator<=>(ExtendedFloat a, ExtendedFloat b) {
         if (a.isNan() || b.isNan()) return std::partial_ordering::unordered;
-        if (a == b) return std::partial_ordering::equivalent;
-        if (a.signBit() != b.signBit())
-            return a.signBit() ? std::partial_ordering::less : std::partial_ordering::greater;
-        const bool larger = a.magnitudeKey() > b.magnitudeKey();
-        return larger != a.signBit() ? std::partial_ordering::greater : std::partial_ordering::less;
+        return a.orderKey() <=> b.orderKey();
     }
 
 private:
     __extension__ typedef unsigned __int128 U128;
+    __extension__ typedef __int128 S128;
 
     static constexpr int kBias = 16383;
     static constexpr int kMaxBiased = 0x7FFF;
@@ -109,11 +106,12 @@ private:
     static constexpr std::uint16_t kSignBit = 0x8000;
     static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
     static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+    using Sign = std::uint16_t;  // kSignBit or 0, as in the encoding
 
     // A finite non-zero value: significand × 2^(exponent − 63), the
     // significand's top bit set (subnormals are normalised here).
     struct Unpacked {
-        bool negative;
+        Sign sign;
         int exponent;
         std::uint64_t significand;
     };
@@ -135,26 +133,34 @@ private:
     constexpr int biased() const { return m_signExponent & kMaxBiased; }
     // Zero, subnormal, ∞ or NaN: the values the arithmetic's main road
     // leaves to the special cases (subnormals only to be normalised).
-    constexpr bool isUnusual() const { return biased() == 0 || biased() == kMaxBiased; }
+    // (biased + 1) mod 2^15 is 1 for the one and 0 for the other.
+    constexpr bool isUnusual() const { return ((m_signExponent + 1) & kMaxBiased) <= 1; }
     constexpr std::uint64_t fraction() const { return m_significand & ~kIntegerBit; }
     constexpr bool isZero() const { return biased() == 0 && m_significand == 0; }
-    constexpr U128 magnitudeKey() const { return (U128{std::uint64_t(biased())} << 64) | m_significand; }
+    // A number that orders as the value, NaN aside: the encoding's
+    // magnitude (exponent above significand; subnormals below the normals),
+    // negated when negative, so that −0 and +0 are both 0.
+    constexpr S128 orderKey() const {
+        const auto magnitude = static_cast<S128>((U128{std::uint64_t(biased())} << 64) | m_significand);
+        return signBit() ? -magnitude : magnitude;
+    }
     constexpr ExtendedFloat withSign(bool negative) const {
         ExtendedFloat x = *this;
         x.m_signExponent = static_cast<std::uint16_t>((m_signExponent & kMaxBiased) | (negative ? kSignBit : 0));
         return x;
     }
 
-    static constexpr ExtendedFloat make(bool negative, int biasedExponent, std::uint64_t significand) {
+    constexpr Sign sign() const { return m_signExponent & kSignBit; }
+    static constexpr ExtendedFloat make(Sign sign, int biasedExponent, std::uint64_t significand) {
         ExtendedFloat x;
         x.m_significand = significand;
-        x.m_signExponent = static_cast<std::uint16_t>(biasedExponent | (negative ? kSignBit : 0));
+        x.m_signExponent = static_cast<std::uint16_t>(biasedExponent | sign);
         return x;
     }
-    static constexpr ExtendedFloat zero(bool negative) { return make(negative, 0, 0); }
-    static constexpr ExtendedFloat infinity(bool negative) { return make(negative, kMaxBiased, kIntegerBit); }
+    static constexpr ExtendedFloat zero(Sign sign) { return make(sign, 0, 0); }
+    static constexpr ExtendedFloat infinity(Sign sign) { return make(sign, kMaxBiased, kIntegerBit); }
     // The x87's "real indefinite", the result of an invalid operation.
-    static constexpr ExtendedFloat defaultNan() { return make(true, kMaxBiased, kIntegerBit | kQuietBit); }
+    static constexpr ExtendedFloat defaultNan() { return make(kSignBit, kMaxBiased, kIntegerBit | kQuietBit); }
     constexpr ExtendedFloat quieted() const {
         ExtendedFloat x = *this;
         x.m_significand |= kQuietBit;
@@ -164,16 +170,16 @@ private:
     constexpr Unpacked unpack() const {
         if (biased() == 0) [[unlikely]] {  // subnormal: significand × 2^(kMinExponent − 63)
             const int shift = std::countl_zero(m_significand);
-            return {signBit(), kMinExponent - shift, m_significand << shift};
+            return {sign(), kMinExponent - shift, m_significand << shift};
         }
-        return {signBit(), biased() - kBias, m_significand};
+        return {sign(), biased() - kBias, m_significand};
     }
 
     // An exact value in the normal range.
-    static constexpr ExtendedFloat fromMagnitude(bool negative, std::uint64_t magnitude) {
-        if (magnitude == 0) return zero(false);
+    static constexpr ExtendedFloat fromMagnitude(Sign sign, std::uint64_t magnitude) {
+        if (magnitude == 0) return zero(0);
         const int shift = std::countl_zero(magnitude);
-        return make(negative, 63 - shift + kBias, magnitude << shift);
+        return make(sign, 63 - shift + kBias, magnitude << shift);
     }
 
     static constexpr U128 shiftRightSticky(U128 value, int shift) {
@@ -187,25 +193,35 @@ private:
                          : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
     }
 
+    // The upper 64 bits rounded by the lower ones, to nearest, ties to even;
+    // 0 when the rounding carries out of them. (rest | last bit) is above
+    // one half exactly when the rest is, or is the half and the last bit odd.
+    [[gnu::always_inline]] static constexpr std::uint64_t roundedHigh(U128 value) {
+        const auto kept = static_cast<std::uint64_t>(value >> 64);
+        const auto rest = static_cast<std::uint64_t>(value);
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+        return kept + ((rest | (kept & 1)) > kHalf ? 1 : 0);
+    }
+
     // Rounds significand × 2^(exponent − 127), the significand's top bit
     // set, to the format: ties to even, gradual underflow, overflow to ∞.
-    static constexpr ExtendedFloat roundAndPack(bool negative, int exponent, U128 significand) {
-        if (exponent < kMinExponent) {
-            significand = shiftRightSticky(significand, kMinExponent - exponent);
-            exponent = kMinExponent;
-        }
-        auto kept = static_cast<std::uint64_t>(significand >> 64);
-        const auto rest = static_cast<std::uint64_t>(significand);
-        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-        if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) {
-            if (++kept == 0) {  // carried out of the significand
-                kept = kIntegerBit;
-                ++exponent;
-            }
-        }
-        if ((kept & kIntegerBit) == 0) return make(negative, 0, kept);  // subnormal or zero
-        if (exponent + kBias >= kMaxBiased) return infinity(negative);
-        return make(negative, exponent + kBias, kept);
+    [[gnu::always_inline]] static constexpr ExtendedFloat roundAndPack(Sign sign, int exponent, U128 significand) {
+        const int biasedExponent = exponent + kBias;
+        if (biasedExponent < 1 || biasedExponent >= kMaxBiased) [[unlikely]]
+            return roundAndPackOutside(sign, exponent, significand);
+        const std::uint64_t kept = roundedHigh(significand);
+        if (kept == 0) [[unlikely]]  // carried out of the significand
+            return biasedExponent + 1 == kMaxBiased ? infinity(sign) : make(sign, biasedExponent + 1, kIntegerBit);
+        return make(sign, biasedExponent, kept);
+    }
+    [[gnu::noinline]] static constexpr ExtendedFloat roundAndPackOutside(Sign sign, int exponent,
+                                                                        U128 significand) {
+        if (exponent + kBias >= kMaxBiased) return infinity(sign);
+        // Below the normal range: the value at the smallest exponent, its
+        // integer bit clear, so that rounding cannot carry out; a carry into
+        // the integer bit makes it the smallest normal number.
+        const std::uint64_t kept = roundedHigh(shiftRightSticky(significand, kMinExponent - exponent));
+        return make(sign, (kept & kIntegerBit) != 0 ? 1 : 0, kept);
     }
 
     // NaN in, NaN out, quieted: of a signalling and a quiet one the quiet
@@ -221,93 +237,138 @@ private:
         return qa.signBit() ? qb : qa;
     }
 
-    static constexpr ExtendedFloat add(ExtendedFloat a, ExtendedFloat b, bool subtract) {
-        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
-            if (a.isNan() || b.isNan()) return propagateNan(a, b);
-            if (subtract) b = -b;
-            if (a.isInf() || b.isInf()) {
-                if (a.isInf() && b.isInf() && a.signBit() != b.signBit()) return defaultNan();
-                return a.isInf() ? a : b;
-            }
-            if (b.isZero()) return a.isZero() ? zero(a.signBit() && b.signBit()) : a;
-            if (a.isZero()) return b;
-        } else if (subtract) {
-            b = -b;
+    // Each operation: a short road for two normal operands, inlined where
+    // it is used; zeros, subnormals, ∞ and NaN take a call to the rest.
+    [[gnu::always_inline]] static constexpr ExtendedFloat add(ExtendedFloat a, ExtendedFloat b, bool subtract) {
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]]
+            return addUnusual(a, b, subtract);
+        Unpacked y = b.unpack();
+        y.sign ^= subtract ? kSignBit : 0;
+        return addFinite(a.unpack(), y);
+    }
+    [[gnu::noinline]] static constexpr ExtendedFloat addUnusual(ExtendedFloat a, ExtendedFloat b, bool subtract) {
+        if (a.isNan() || b.isNan()) return propagateNan(a, b);  // a NaN keeps its sign
+        if (subtract) b = -b;
+        if (a.isInf() || b.isInf()) {
+            if (a.isInf() && b.isInf() && a.signBit() != b.signBit()) return defaultNan();
+            return a.isInf() ? a : b;
         }
-        Unpacked x = a.unpack(), y = b.unpack();
-        if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+        if (b.isZero()) return a.isZero() ? zero(a.sign() & b.sign()) : a;
+        if (a.isZero()) return b;
+        return addFinite(a.unpack(), b.unpack());
+    }
+    [[gnu::always_inline]] static constexpr ExtendedFloat addFinite(Unpacked x, Unpacked y) {
+        if (x.exponent < y.exponent) {
             const Unpacked t = x;
             x = y;
             y = t;
         }
-        // 62 guard bits below the significand and a sticky bit: the sum is
-        // rounded once, as if computed exactly.
-        const U128 large = U128{x.significand} << 62;
-        const U128 small = shiftRightSticky(U128{y.significand} << 62, x.exponent - y.exponent);
-        U128 sum = x.negative == y.negative ? large + small : large - small;
-        if (sum == 0) return zero(false);
-        const int shift = leadingZeros(sum);
-        return roundAndPack(x.negative, x.exponent + 2 - shift, sum << shift);
-    }
-
-    static constexpr ExtendedFloat multiply(ExtendedFloat a, ExtendedFloat b) {
-        const bool negative = a.signBit() != b.signBit();
-        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
-            if (a.isNan() || b.isNan()) return propagateNan(a, b);
-            if (a.isInf() || b.isInf()) {
-                if (a.isZero() || b.isZero()) return defaultNan();
-                return infinity(negative);
-            }
-            if (a.isZero() || b.isZero()) return zero(negative);
+        // The operand of the larger exponent with 63 bits below it and one
+        // above for a carry; the other aligned to it exactly while it fits,
+        // else with the bits shifted out kept as one sticky bit. The result
+        // is rounded once, as if computed exactly.
+        const int distance = x.exponent - y.exponent;
+        const U128 large = U128{x.significand} << 63;
+        const U128 small = distance < 64 ? (U128{(y.significand >> 1) >> distance} << 64) |
+                                               (y.significand << (63 - distance))
+                                         : farBelow(y.significand, distance);
+        if (x.sign == y.sign) {
+            const U128 sum = large + small;
+            const int carry = static_cast<int>(sum >> 127);
+            return roundAndPack(x.sign, x.exponent + carry, sum << (1 - carry));
         }
-        const Unpacked x = a.unpack(), y = b.unpack();
-        const U128 product = U128{x.significand} * y.significand;
-        const int shift = leadingZeros(product);
-        return roundAndPack(negative, x.exponent + y.exponent + 1 - shift, product << shift);
+        U128 difference = large - small;
+        Sign sign = x.sign;
+        if (static_cast<S128>(difference) < 0) {  // equal exponents, the second significand larger
+            difference = -difference;
+            sign = y.sign;
+        }
+        if (difference == 0) return zero(0);
+        const int shift = leadingZeros(difference);
+        return roundAndPack(sign, x.exponent + 1 - shift, difference << shift);
+    }
+    // A significand 64 or more places below the other's, aligned as in
+    // addFinite: what is left of it, and a sticky bit.
+    static constexpr U128 farBelow(std::uint64_t significand, int distance) {
+        if (distance >= 127) return 1;
+        return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0 ? 1 : 0);
     }
 
-    // (high × 2^64 + low) / divisor and the remainder, for high < divisor
-    // and a divisor with its top bit set: two steps of 32-bit digits, each
-    // a 64-bit division (Knuth's algorithm D, as in Hacker's Delight's
-    // divlu). A 128-bit division would call a general library routine.
+    [[gnu::always_inline]] static constexpr ExtendedFloat multiply(ExtendedFloat a, ExtendedFloat b) {
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]]
+            return multiplyUnusual(a, b);
+        return multiplyFinite(a.unpack(), b.unpack());
+    }
+    [[gnu::noinline]] static constexpr ExtendedFloat multiplyUnusual(ExtendedFloat a, ExtendedFloat b) {
+        const Sign sign = a.sign() ^ b.sign();
+        if (a.isNan() || b.isNan()) return propagateNan(a, b);
+        if (a.isInf() || b.isInf()) {
+            if (a.isZero() || b.isZero()) return defaultNan();
+            return infinity(sign);
+        }
+        if (a.isZero() || b.isZero()) return zero(sign);
+        return multiplyFinite(a.unpack(), b.unpack());
+    }
+    [[gnu::always_inline]] static constexpr ExtendedFloat multiplyFinite(Unpacked x, Unpacked y) {
+        // Two significands with their top bits set: the product's top bit
+        // is bit 127 or 126.
+        const U128 product = U128{x.significand} * y.significand;
+        const int carry = static_cast<int>(product >> 127);
+        return roundAndPack(x.sign ^ y.sign, x.exponent + y.exponent + carry,
+                            product << (1 - carry));
+    }
+
+    // numerator / divisor and the remainder, for a divisor with its top bit
+    // set and a quotient below 2^64. Two estimates in double precision —
+    // the quotient's top bits, then the quotient of what is left — each
+    // kept below the true value and then corrected exactly, so the result
+    // does not depend on how the estimates were rounded. (A 128-bit
+    // division calls a general library routine; the processor's 64-bit one
+    // is slower than two of these steps.)
     struct QuotientRemainder {
         std::uint64_t quotient, remainder;
     };
-    static constexpr QuotientRemainder divideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-        const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kBase - 1);
-        const std::uint64_t digits[2] = {low >> 32, low & (kBase - 1)};
-        std::uint64_t quotient = 0, rest = high;
-        for (const std::uint64_t digit : digits) {
-            std::uint64_t q = rest / d1, r = rest - q * d1;
-            while (q >= kBase || q * d0 > ((r << 32) | digit)) {
-                --q;
-                r += d1;
-                if (r >= kBase) break;
-            }
-            rest = ((rest << 32) | digit) - q * divisor;
-            quotient = (quotient << 32) | q;
+    [[gnu::always_inline]] static constexpr QuotientRemainder divideWide(U128 numerator, std::uint64_t divisor) {
+        // ≈ 2^11 / divisor; its top 53 bits are exact in a double.
+        const double reciprocal = 1.0 / static_cast<double>(static_cast<std::int64_t>(divisor >> 11));
+        // The numerator's top 53 bits (numerator ≥ 2^126 here): the
+        // quotient to within ±0.25 × 2^16, taken one step of 2^16 lower.
+        const auto top = static_cast<double>(static_cast<std::int64_t>(numerator >> 75));
+        const auto steps = static_cast<std::int64_t>(top * reciprocal * 0x1p48) - 1;
+        std::uint64_t quotient = static_cast<std::uint64_t>(steps) << 16;
+        U128 rest = numerator - U128{quotient} * divisor;  // below 2^18 divisors
+        const auto restTop = static_cast<double>(static_cast<std::int64_t>(rest >> 20));
+        const auto more = static_cast<std::int64_t>(restTop * reciprocal * 0x1p9);
+        const std::uint64_t below = static_cast<std::uint64_t>(more > 0 ? more - 1 : 0);
+        quotient += below;
+        rest -= U128{below} * divisor;
+        while (rest >= divisor) {  // once or twice
+            ++quotient;
+            rest -= divisor;
         }
-        return {quotient, rest};
+        return {quotient, static_cast<std::uint64_t>(rest)};
     }
 
-    static constexpr ExtendedFloat divide(ExtendedFloat a, ExtendedFloat b) {
-        const bool negative = a.signBit() != b.signBit();
-        if (a.isUnusual() || b.isUnusual()) [[unlikely]] {
-            if (a.isNan() || b.isNan()) return propagateNan(a, b);
-            if (a.isInf()) return b.isInf() ? defaultNan() : infinity(negative);
-            if (b.isInf()) return zero(negative);
-            if (b.isZero()) return a.isZero() ? defaultNan() : infinity(negative);
-            if (a.isZero()) return zero(negative);
-        }
-        const Unpacked x = a.unpack(), y = b.unpack();
+    [[gnu::always_inline]] static constexpr ExtendedFloat divide(ExtendedFloat a, ExtendedFloat b) {
+        if (a.isUnusual() || b.isUnusual()) [[unlikely]]
+            return divideUnusual(a, b);
+        return divideFinite(a.unpack(), b.unpack());
+    }
+    [[gnu::noinline]] static constexpr ExtendedFloat divideUnusual(ExtendedFloat a, ExtendedFloat b) {
+        const Sign sign = a.sign() ^ b.sign();
+        if (a.isNan() || b.isNan()) return propagateNan(a, b);
+        if (a.isInf()) return b.isInf() ? defaultNan() : infinity(sign);
+        if (b.isInf()) return zero(sign);
+        if (b.isZero()) return a.isZero() ? defaultNan() : infinity(sign);
+        if (a.isZero()) return zero(sign);
+        return divideFinite(a.unpack(), b.unpack());
+    }
+    [[gnu::always_inline]] static constexpr ExtendedFloat divideFinite(Unpacked x, Unpacked y) {
         // The quotient's 64 bits, and below them where the rest r / y
         // lies against one half: all that rounding once needs, here or
         // after the shift into the subnormal range.
         const bool atLeastOne = x.significand >= y.significand;
-        const U128 numerator = U128{x.significand} << (atLeastOne ? 63 : 64);
-        const QuotientRemainder q = divideWide(static_cast<std::uint64_t>(numerator >> 64),
-                                               static_cast<std::uint64_t>(numerator), y.significand);
+        const QuotientRemainder q = divideWide(U128{x.significand} << (atLeastOne ? 63 : 64), y.significand);
         constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
         std::uint64_t rest = 0;
         if (q.remainder != 0) {
@@ -315,7 +376,8 @@ private:
             rest = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : 1;
         }
         const U128 quotient = (U128{q.quotient} << 64) | rest;
-        return roundAndPack(negative, x.exponent - y.exponent - (atLeastOne ? 0 : 1), quotient);
+        return roundAndPack(x.sign ^ y.sign, x.exponent - y.exponent - (atLeastOne ? 0 : 1),
+                            quotient);
     }
 
     template <class Format>
@@ -323,21 +385,21 @@ private:
         constexpr int kFractionBits = Format::kPrecision - 1;
         constexpr int kWordBits = kFractionBits + Format::kExponentBits + 1;
         constexpr int kMaxFormatBiased = (1 << Format::kExponentBits) - 1;
-        const bool negative = (word >> (kWordBits - 1)) != 0;
+        const auto sign = static_cast<Sign>((word >> (kWordBits - 1)) << 15);
         const int exponentField = static_cast<int>(word >> kFractionBits) & kMaxFormatBiased;
         const std::uint64_t fractionField = word & ((typename Format::Word{1} << kFractionBits) - 1);
         if (exponentField == kMaxFormatBiased) {
-            if (fractionField == 0) return infinity(negative);
+            if (fractionField == 0) return infinity(sign);
             // Loaded as the x87 loads it: the payload on top, quieted.
-            return make(negative, kMaxBiased, kIntegerBit | kQuietBit | (fractionField << (63 - kFractionBits)));
+            return make(sign, kMaxBiased, kIntegerBit | kQuietBit | (fractionField << (63 - kFractionBits)));
         }
         if (exponentField == 0) {
-            if (fractionField == 0) return zero(negative);
+            if (fractionField == 0) return zero(sign);
             const int shift = std::countl_zero(fractionField);
             const int exponent = 1 - Format::kBias - kFractionBits + 63 - shift;
-            return make(negative, exponent + kBias, fractionField << shift);
+            return make(sign, exponent + kBias, fractionField << shift);
         }
-        return make(negative, exponentField - Format::kBias + kBias,
+        return make(sign, exponentField - Format::kBias + kBias,
                      kIntegerBit | (fractionField << (63 - kFractionBits)));
     }
 
@@ -348,66 +410,52 @@ private:
         constexpr std::uint64_t kMaxFormatBiased = (std::uint64_t{1} << Format::kExponentBits) - 1;
         constexpr int kMinFormatExponent = 1 - Format::kBias;
         const std::uint64_t sign = std::uint64_t{signBit()} << (kFractionBits + Format::kExponentBits);
+        const int exponent = biased() - kBias;
+        if (!isUnusual() && exponent >= kMinFormatExponent) [[likely]] {
+            // Normal in the format or beyond it: the top bits rounded; a
+            // carry out of them is one more in the exponent field.
+            const std::uint64_t kept = roundedHigh(U128{m_significand} << Format::kPrecision);
+            const std::uint64_t field =
+                static_cast<std::uint64_t>(exponent + Format::kBias) + (kept >> Format::kPrecision);
+            if (field >= kMaxFormatBiased) return sign | (kMaxFormatBiased << kFractionBits);
+            return sign | (field << kFractionBits) | (kept & ((std::uint64_t{1} << kFractionBits) - 1));
+        }
         if (isNan())
             return sign | (kMaxFormatBiased << kFractionBits) |
                    ((m_significand | kQuietBit) & ~kIntegerBit) >> (63 - kFractionBits);
         if (isInf()) return sign | (kMaxFormatBiased << kFractionBits);
         if (isZero()) return sign;
-        const Unpacked u = unpack();
-        int shift = 64 - Format::kPrecision;
-        int exponent = u.exponent;
-        if (exponent < kMinFormatExponent) {  // subnormal in the format
-            shift += kMinFormatExponent - exponent;
-            exponent = kMinFormatExponent;
-        }
-        std::uint64_t kept = 0;
-        if (shift < 64) {
-            kept = u.significand >> shift;
-            const std::uint64_t rest = u.significand & ((std::uint64_t{1} << shift) - 1);
-            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-            if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-        } else if (shift == 64) {  // only the rounding bit is left: above half rounds up
-            kept = u.significand > kIntegerBit ? 1 : 0;
-        }
-        if (kept >> Format::kPrecision) {  // carried into a new top bit
-            kept >>= 1;
-            ++exponent;
-        }
-        // Subnormals (and a carry into the smallest normal) have the
-        // exponent field 0 or 1 from the top bit alone.
-        const std::uint64_t exponentField =
-            (kept >> kFractionBits) == 0 ? 0 : static_cast<std::uint64_t>(exponent + Format::kBias);
-        if (exponentField >= kMaxFormatBiased) return sign | (kMaxFormatBiased << kFractionBits);
-        return sign | (exponentField << kFractionBits) | (kept & ((std::uint64_t{1} << kFractionBits) - 1));
+        // Below the format's normal range: the bits kept at its smallest
+        // exponent, none when all lie below one half of its last place. A
+        // carry into the top bit makes the smallest normal number, whose
+        // exponent field 1 is that bit.
+        const int shift = 64 - Format::kPrecision + kMinFormatExponent - unpack().exponent;
+        return sign | (shift <= 64 ? roundedHigh(U128{unpack().significand} << (64 - shift)) : 0);
     }
 
     constexpr ExtendedFloat integral(bool nearest) const {
-        if (isNan()) return quieted();
-        if (isInf() || isZero()) return *this;
-        const Unpacked u = unpack();
-        if (u.exponent >= 63) return *this;
-        std::uint64_t whole = 0;
-        if (u.exponent >= 0) {
-            const int shift = 63 - u.exponent;
-            whole = u.significand >> shift;
-            if (nearest) {
-                const std::uint64_t rest = u.significand & ((std::uint64_t{1} << shift) - 1);
-                const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-                if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-            }
-        } else if (nearest && u.exponent == -1 && u.significand > kIntegerBit) {
-            whole = 1;  // above one half
+        if (isUnusual()) [[unlikely]] {
+            if (isNan()) return quieted();
+            if (isInf() || isZero()) return *this;
         }
-        if (whole == 0) return zero(u.negative);
-        return fromMagnitude(u.negative, whole);
+        const Unpacked u = unpack();
+        if (u.exponent >= 63) return *this;  // no fraction
+        if (u.exponent < 0) {  // 0, or 1 for more than one half
+            const bool aboveHalf = u.exponent == -1 && u.significand > kIntegerBit;
+            return nearest && aboveHalf ? fromMagnitude(u.sign, 1) : zero(u.sign);
+        }
+        // The whole part in the upper half (at least 1), the fraction below.
+        const U128 split = U128{u.significand} << (u.exponent + 1);
+        const std::uint64_t whole = nearest ? roundedHigh(split) : static_cast<std::uint64_t>(split >> 64);
+        return fromMagnitude(u.sign, whole);
     }
 
     constexpr std::int64_t truncatedInteger() const {
-        if (!isFinite() || isZero()) return 0;
+        if (isUnusual()) return 0;  // NaN, ±∞, zeros and subnormals alike
         const Unpacked u = unpack();
         if (u.exponent < 0) return 0;
         if (u.exponent > 62) return INT64_MIN;  // the x87's "integer indefinite"
         const auto magnitude = static_cast<std::int64_t>(u.significand >> (63 - u.exponent));
-        return u.negative ? -magnitude : magnitude;
+        return u.sign != 0 ? -magnitude : magnitude;
     }
 };

@@ -127,12 +127,28 @@ inline std::pair<ExtendedFloat, ExtendedFloat> roundingPairForProduct(Random& r)
     return {factor(), factor()};
 }
 
+// A pair whose quotient lies next to 1, on either side (where its first bit
+// moves), or is exact (an integer and one of its factors): where the
+// division's estimate of the quotient is corrected the most.
+inline std::pair<ExtendedFloat, ExtendedFloat> roundingPairForQuotient(Random& r) {
+    if (r.coin()) {
+        const ExtendedFloat divisor = near(r, static_cast<int>(r.below(64)) - 32, r.coin());
+        const ExtendedFloat::Bits bits = divisor.bits();
+        const std::uint64_t nearby = (bits.significand + r.below(9) - 4) | (std::uint64_t{1} << 63);
+        return {ExtendedFloat::fromBits({nearby, bits.signExponent}), divisor};
+    }
+    const auto factor = static_cast<std::int64_t>((r.next() >> (44 + r.below(20))) | 1);
+    const auto quotient = static_cast<std::int64_t>(r.next() >> (24 + r.below(40)));
+    return {ExtendedFloat(factor * quotient), ExtendedFloat(factor)};
+}
+
 // The pair for an operation: a rounding case now and then, otherwise two
 // operands.
 inline std::pair<ExtendedFloat, ExtendedFloat> pairFor(char operation, Random& r) {
     if (r.below(4) == 0) {
         if (operation == '+' || operation == '-') return roundingPairForSum(r);
         if (operation == '*') return roundingPairForProduct(r);
+        if (operation == '/') return roundingPairForQuotient(r);
     }
     return {operand(r), operand(r)};
 }
