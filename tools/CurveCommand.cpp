@@ -43,10 +43,7 @@ void writeJson(const Request& request, const CurveResult& curve) {
     json.beginObject();
     json.key("goal");
     json.text(request.goalText);
-    json.key("proven");
-    json.boolean(curve.proven);
-    json.key("evaluations");
-    json.integer(static_cast<std::int64_t>(curve.evaluations));
+    WriteProof(json, curve.proven, curve.evaluations);
     json.key("points");
     json.beginArray();
     for (const CurvePoint& point : curve.points) {
@@ -84,12 +81,10 @@ int curve(const Arguments& args) {
                         std::to_string(point.best.price),
                         ItemList(point.best.inventory, csv ? " " : ",")});
     }
-    const std::vector<std::string> header = {"budget", "value", "price", "items"};
-    if (!csv) {
-        std::printf("proven %s, %llu evaluations\n\n", curve.proven ? "true" : "false",
-                    static_cast<unsigned long long>(curve.evaluations));
-    }
-    std::fputs((csv ? CsvTable(header, rows) : AlignedTable(header, rows)).c_str(), stdout);
+    std::fputs(SearchTable(csv, ProofText(curve.proven, curve.evaluations),
+                           {"budget", "value", "price", "items"}, rows)
+                   .c_str(),
+               stdout);
     return 0;
 }
 

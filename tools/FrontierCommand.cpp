@@ -62,10 +62,7 @@ void writeJson(const Request& request, const FrontierResult& frontier) {
     json.text(FigureName(request.x));
     json.key("y");
     json.text(FigureName(request.y));
-    json.key("proven");
-    json.boolean(frontier.proven);
-    json.key("evaluations");
-    json.integer(static_cast<std::int64_t>(frontier.evaluations));
+    WriteProof(json, frontier.proven, frontier.evaluations);
     json.key("points");
     json.beginArray();
     for (const FrontierPoint& p : frontier.points) {
@@ -105,14 +102,9 @@ int frontier(const Arguments& args) {
         rows.push_back({ValueText(p.x), ValueText(p.y), std::to_string(p.price),
                         ItemList(p.inventory, request.output == Output::Csv ? " " : ",")});
     }
-    if (request.output == Output::Csv) {
-        std::fputs(CsvTable(header, rows).c_str(), stdout);
-        return 0;
-    }
-    std::printf("%zu points, proven %s, %llu evaluations\n\n", result.points.size(),
-                result.proven ? "true" : "false",
-                static_cast<unsigned long long>(result.evaluations));
-    std::fputs(AlignedTable(header, rows).c_str(), stdout);
+    const std::string heading = std::to_string(result.points.size()) + " points, " +
+                                ProofText(result.proven, result.evaluations);
+    std::fputs(SearchTable(request.output == Output::Csv, heading, header, rows).c_str(), stdout);
     return 0;
 }
 

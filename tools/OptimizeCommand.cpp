@@ -84,10 +84,7 @@ void writeJson(const Request& request, const OptimizerResult& result, const Show
         json.key("value");
         WriteValue(json, result.value);
     }
-    json.key("proven");
-    json.boolean(result.proven);
-    json.key("evaluations");
-    json.integer(static_cast<std::int64_t>(result.evaluations));
+    WriteProof(json, result.proven, result.evaluations);
     json.key("ranked");
     json.beginArray();
     for (const RankedInventory& ranked : result.ranked) {

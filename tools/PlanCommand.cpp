@@ -64,10 +64,7 @@ void writeJson(const Request& request, const std::vector<PlanStep>& plan) {
         for (std::int32_t sn : step.bought) json.integer(sn);
         json.endArray();
         WriteRanked(json, {step.best.inventory, step.best.price, step.best.value});
-        json.key("proven");
-        json.boolean(step.best.proven);
-        json.key("evaluations");
-        json.integer(static_cast<std::int64_t>(step.best.evaluations));
+        WriteProof(json, step.best.proven, step.best.evaluations);
         json.endObject();
     }
     json.endArray();

@@ -141,6 +141,13 @@ void WriteInventory(JsonWriter& json, const InventorySlots& inventory) {
     json.endArray();
 }
 
+void WriteProof(JsonWriter& json, bool proven, std::uint64_t evaluations) {
+    json.key("proven");
+    json.boolean(proven);
+    json.key("evaluations");
+    json.integer(static_cast<std::int64_t>(evaluations));
+}
+
 void WriteRanked(JsonWriter& json, const RankedInventory& ranked) {
     WriteInventory(json, ranked.inventory);
     json.key("price");

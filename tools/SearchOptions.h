@@ -83,5 +83,7 @@ std::string ValueText(const std::optional<long double>& value);
 void WriteInventory(JsonWriter& json, const InventorySlots& inventory);
 // A value with 17 significant digits, or null.
 void WriteValue(JsonWriter& json, const std::optional<long double>& value);
+// "proven" and "evaluations" in the open object.
+void WriteProof(JsonWriter& json, bool proven, std::uint64_t evaluations);
 // "inventory", "price" and "value" in the open object.
 void WriteRanked(JsonWriter& json, const RankedInventory& ranked);

@@ -31,3 +31,14 @@ std::string CsvTable(const std::vector<std::string>& header, const TableRows& ro
     }
     return out;
 }
+
+std::string SearchTable(bool csv, const std::string& heading, const std::vector<std::string>& header,
+                        const TableRows& rows) {
+    if (csv) return CsvTable(header, rows);
+    return (heading.empty() ? "" : heading + "\n\n") + AlignedTable(header, rows);
+}
+
+std::string ProofText(bool proven, std::uint64_t evaluations) {
+    return std::string("proven ") + (proven ? "true" : "false") + ", " +
+           std::to_string(evaluations) + " evaluations";
+}
