@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "data/AtomicWrite.h"
 #include "data/ProgramLocation.h"
+#include "data/store/AtomicWrite.h"
 #include "ui/analysis/AnalysisCompanion.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"

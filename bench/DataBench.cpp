@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/DataAccess.h"
+#include "data/store/GameDatabase.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -49,7 +50,7 @@ void EnsureData() {
 void BM_Connect(benchmark::State& state) {
     EnsureData();
     for (auto _ : state) {
-        Connection connection;
+        Connection connection{OpenGameDatabase};
         connection.Open();
     }
 }
@@ -60,7 +61,7 @@ BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond);
 void BM_OpenAndSnapshotBothTables(benchmark::State& state) {
     EnsureData();
     for (auto _ : state) {
-        Connection connection;
+        Connection connection{OpenGameDatabase};
         DataSet heroes(connection, "HeroData", "HeroSN");
         DataSet items(connection, "ItemData", "ItemSN");
         heroes.Open();
@@ -73,7 +74,7 @@ BENCHMARK(BM_OpenAndSnapshotBothTables)->Unit(benchmark::kMillisecond);
 // One locate and one column read, a million times over all heroes.
 void BM_LocateAndRead(benchmark::State& state) {
     EnsureData();
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     const ColumnName column("initialStrength");
@@ -89,7 +90,7 @@ BENCHMARK(BM_LocateAndRead)->Iterations(1'000'000);
 // Column reads alone, the bulk of a hero load.
 void BM_ReadOnly(benchmark::State& state) {
     EnsureData();
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     const ColumnName column("Skill4Level3");

@@ -12,6 +12,7 @@
 #include <new>
 
 #include "data/DataAccess.h"
+#include "data/store/GameDatabase.h"
 #include "model/BuildChanges.h"
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
@@ -88,7 +89,7 @@ struct ModelData {
                                                 {"basicHpRegain", Variant::real(0.25)},
                                                 {"basicMpRegain", Variant::real(0.01)}})}),
                             ItemTable(std::move(items))});
-        dataModule = std::make_unique<TDataMo>([](const std::string&) {});
+        dataModule = std::make_unique<TDataMo>([](const std::string&) {}, OpenGameDatabase);
         DataMo = dataModule.get();
         DataMo->ADODataSetHero.Open();
         DataMo->ADODataSetItem.Open();

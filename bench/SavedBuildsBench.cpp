@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "bench/SampleDriver.h"
-#include "model/builds/SavedBuildsFile.h"
+#include "model/files/SavedBuildsFile.h"
 #include "tests/support/BuildOf.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "ui/analysis/SavedBuildsPage.h"

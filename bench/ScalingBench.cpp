@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/DataAccess.h"
+#include "data/store/GameDatabase.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
 
@@ -32,7 +33,7 @@ void BM_LocateAndReadRows(benchmark::State& state) {
     static std::map<int, std::unique_ptr<SizedTree>> trees;
     trees.clear();
     trees[rows] = std::make_unique<SizedTree>(rows);
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     const ColumnName column("initialStrength");

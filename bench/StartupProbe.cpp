@@ -37,6 +37,7 @@
 
 #include "data/DataAccess.h"
 #include "data/ProgramLocation.h"
+#include "data/store/GameDatabase.h"
 #include "ui/analysis/AnalysisCompanion.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/Fonts.h"
@@ -122,7 +123,7 @@ std::unique_ptr<QWidget> FontsWindow() {
 
 // Opening the database and reading both tables whole, as start-up does.
 void ReadAllRows() {
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     DataSet items(connection, "ItemData", "ItemSN");
     heroes.Open();

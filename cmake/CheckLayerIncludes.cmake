@@ -1,5 +1,5 @@
 # cmake -DFILES=a|b -DALLOWED=data|model -DQT_MODULES=Core|Gui
-#       -DQT_DIRS=.../QtCore|.../QtGui [-DSTAMP=file] -P CheckLayerIncludes.cmake
+#       -DQT_DIRS=.../QtCore|.../QtGui [-DCORE=ON] [-DSTAMP=file] -P CheckLayerIncludes.cmake
 #
 # Every target gets the whole repository as include root, so the compiler
 # alone would let a model file include a window; this check fails the build
@@ -9,7 +9,9 @@
 # A quoted include with a folder must name an ALLOWED folder exactly
 # ("model/analysis/X.h" needs model/analysis, not model); an angled Qt
 # include must be of an allowed module (<QtGui/...>, or a <QClass> header
-# that one of QT_DIRS provides).
+# that one of QT_DIRS provides). A CORE file includes in angle brackets only
+# the standard library's headers, which name no folder and no extension:
+# <sqlite3.h> or <rapidjson/document.h> would tie the core to a library.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,6 +27,8 @@ foreach(file IN LISTS FILES)
       if(NOT CMAKE_MATCH_1 IN_LIST ALLOWED)
         string(APPEND faults "\n  ${file}: ${line}")
       endif()
+    elseif(CORE AND line MATCHES "include[ \t]*<[^>]*[./][^>]*>")
+      string(APPEND faults "\n  ${file}: ${line}")
     elseif(line MATCHES "include[ \t]*<Qt([A-Za-z0-9]*)/")
       if(NOT CMAKE_MATCH_1 IN_LIST QT_MODULES)
         string(APPEND faults "\n  ${file}: ${line}")
@@ -46,6 +50,9 @@ endforeach()
 if(faults)
   string(REPLACE ";" ", " allowed "${ALLOWED}")
   string(REPLACE ";" ", " modules "${QT_MODULES}")
+  if(CORE)
+    set(modules "none, the core")
+  endif()
   message(FATAL_ERROR "Includes across the layers (allowed: ${allowed}; Qt: ${modules}):${faults}")
 endif()
 if(STAMP)

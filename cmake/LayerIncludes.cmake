@@ -1,15 +1,19 @@
 # The layer table's machinery (the table itself is in the top-level
 # CMakeLists.txt, where every library is in view):
 #
-#   vexlo_layer(target FOLDER folder [USES target...] [QT module...])
+#   vexlo_layer(target FOLDER folder [USES target...] [QT module...] [CORE])
 #       one row: the target's sources live in folder; it may link and include
 #       the targets of USES (and, through them, their USES), and include the
-#       headers of the Qt modules of QT (its own, not inherited: a library on
-#       the model has no Qt because the model writes one file with QtCore).
+#       headers of the Qt modules of QT (its own, not inherited). A CORE row
+#       is part of the core: it has no Qt, links no library that is not ours
+#       (no imported target, no bare library name)
+#       and uses only CORE rows, so that nothing below it brings Qt or the
+#       database library in.
 #   vexlo_check_layer_table()
-#       after the last row: every library of ours has a row, and every row
-#       links only what it USES; writes LayerTable.cmake, which the layering
-#       test reads, into the build tree.
+#       after the last row: every library of ours has a row, every row links
+#       only what it USES, and CORE rows keep to the core; writes
+#       LayerTable.cmake, which the layering test reads, into the build tree.
+#       With VEXLO_CORE_ONLY only the CORE rows are built and checked.
 #
 # Each row's target builds only after its sources passed
 # CheckLayerIncludes.cmake with the folders and Qt modules the row allows.
@@ -29,8 +33,12 @@ endfunction()
 set_property(GLOBAL PROPERTY VEXLO_LAYERS "")
 
 function(vexlo_layer target)
-  cmake_parse_arguments(ARG "" "FOLDER" "USES;QT" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "FOLDER" "USES;QT" ${ARGN})
+  if(VEXLO_CORE_ONLY AND NOT ARG_CORE)
+    return()
+  endif()
   set_property(GLOBAL APPEND PROPERTY VEXLO_LAYERS ${target})
+  set_property(GLOBAL PROPERTY VEXLO_LAYER_${target}_CORE ${ARG_CORE})
   set_property(GLOBAL PROPERTY VEXLO_LAYER_${target}_FOLDER ${ARG_FOLDER})
   set_property(GLOBAL PROPERTY VEXLO_LAYER_${target}_USES ${ARG_USES})
   set_property(GLOBAL PROPERTY VEXLO_LAYER_${target}_QT ${ARG_QT})
@@ -87,7 +95,11 @@ function(vexlo_check_layer_table)
   endforeach()
   string(APPEND table "set(VEXLO_LAYER_FOLDERS ${all_folders})\n")
 
-  foreach(dir data model ui app tools)
+  set(dirs data model)
+  if(NOT VEXLO_CORE_ONLY)
+    list(APPEND dirs ui app tools)
+  endif()
+  foreach(dir IN LISTS dirs)
     vexlo_libraries_below(${PROJECT_SOURCE_DIR}/${dir} libraries)
     foreach(library IN LISTS libraries)
       if(NOT library IN_LIST layers)
@@ -99,7 +111,34 @@ function(vexlo_check_layer_table)
   foreach(target IN LISTS layers)
     get_property(uses GLOBAL PROPERTY VEXLO_LAYER_${target}_USES)
     get_property(qt GLOBAL PROPERTY VEXLO_LAYER_${target}_QT)
-    get_target_property(links ${target} LINK_LIBRARIES)
+    get_property(core GLOBAL PROPERTY VEXLO_LAYER_${target}_CORE)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    if(core)
+      if(qt)
+        message(FATAL_ERROR "${target} is in the core, whose rows may use no Qt")
+      endif()
+      foreach(row IN LISTS uses)
+        get_property(row_core GLOBAL PROPERTY VEXLO_LAYER_${row}_CORE)
+        if(NOT row_core)
+          message(FATAL_ERROR "${target} is in the core but uses ${row}, which is not")
+        endif()
+      endforeach()
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        set(imported FALSE)
+        if(TARGET ${link})
+          get_target_property(imported ${link} IMPORTED)
+        endif()
+        if(imported OR (link AND NOT TARGET ${link}))
+          message(FATAL_ERROR "${target} is in the core but links ${link}, which is not ours")
+        endif()
+      endforeach()
+    endif()
     foreach(link IN LISTS links)
       if(link IN_LIST layers AND NOT link IN_LIST uses)
         message(FATAL_ERROR "${target} links ${link}, which its row in the layer table does not name")
@@ -120,7 +159,8 @@ function(vexlo_check_layer_table)
     list(JOIN qt_dirs "|" qt_headers)
     string(APPEND table "set(VEXLO_LAYER_${target}_ALLOWED \"${allowed}\")\n"
       "set(VEXLO_LAYER_${target}_QT \"${qt_modules}\")\n"
-      "set(VEXLO_LAYER_${target}_QT_DIRS \"${qt_headers}\")\n")
+      "set(VEXLO_LAYER_${target}_QT_DIRS \"${qt_headers}\")\n"
+      "set(VEXLO_LAYER_${target}_CORE \"${core}\")\n")
 
     # A library of headers alone has nothing of its own to check.
     get_target_property(sources ${target} SOURCES)
@@ -135,7 +175,8 @@ function(vexlo_check_layer_table)
     set(stamp "${binary_dir}/${target}.includes-checked")
     add_custom_command(OUTPUT "${stamp}"
       COMMAND ${CMAKE_COMMAND} "-DFILES=${files}" "-DALLOWED=${allowed}"
-              "-DQT_MODULES=${qt_modules}" "-DQT_DIRS=${qt_headers}" "-DSTAMP=${stamp}"
+              "-DQT_MODULES=${qt_modules}" "-DQT_DIRS=${qt_headers}" "-DCORE=${core}"
+              "-DSTAMP=${stamp}"
               -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake"
       DEPENDS ${sources} "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake"
       COMMENT "Checking the includes of ${target}"

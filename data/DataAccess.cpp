@@ -4,52 +4,27 @@
 #include <vector>
 
 #include "data/DataError.h"
-#include "data/DataPaths.h"
 #include "data/DataTable.h"
 #include "data/GameTables.h"
-#include "data/ProgramLocation.h"
-#include "data/Settings.h"
-#include "data/SqlCipherDatabase.h"
-#include "data/TableRead.h"
 
 TDataMo* DataMo = nullptr;
 
-namespace {
-
-// One table read whole from the database.
-DataTable ReadTable(SqlCipherDatabase& database, const std::string& table,
-                    const std::string& keyColumn) {
-    TableRead read(database, table);
-    const SqlStatement& select = read.row();
-    std::vector<std::string> columns;
-    for (int c = 0; c < select.columnCount(); ++c) columns.push_back(select.columnName(c));
-    DataTable::Rows rows;
-    while (read.next()) {
-        std::vector<Variant>& row = rows.emplace_back();
-        row.reserve(columns.size());
-        for (int c = 0; c < select.columnCount(); ++c) row.push_back(select.column(c));
-    }
-    return DataTable(table, keyColumn, std::move(columns), std::move(rows));
-}
-
-}  // namespace
-
-Connection::Connection() = default;
+Connection::Connection(Opener open) : m_open(std::move(open)) {}
 Connection::~Connection() = default;
 
 void Connection::Open() {
-    m_database.reset();
-    const std::string path = DatabaseFilePath();
-    m_database = std::make_unique<SqlCipherDatabase>(path, CurrentSettings().databasePassword);
+    m_source.reset();
+    if (!m_open) throw DataError("游戏数据库未连接");
+    m_source = m_open();
 }
 
 bool Connection::Connected() const {
-    return m_database != nullptr;
+    return m_source != nullptr;
 }
 
-SqlCipherDatabase& Connection::database() {
-    if (!m_database) throw DataError("游戏数据库未连接");
-    return *m_database;
+TableSource& Connection::source() {
+    if (!m_source) throw DataError("游戏数据库未连接");
+    return *m_source;
 }
 
 DataSet::DataSet(Connection& connection, std::string tableName, std::string keyColumn)
@@ -62,8 +37,7 @@ DataSet::~DataSet() = default;
 void DataSet::Open() {
     if (!m_connection.Connected()) m_connection.Open();
     try {
-        m_table = std::make_unique<DataTable>(
-            ReadTable(m_connection.database(), m_tableName, m_keyColumn));
+        m_table = std::make_unique<DataTable>(m_connection.source().read(m_tableName, m_keyColumn));
     } catch (const DataError& e) {
         throw DataError("无法读取表 " + m_tableName + ": " + e.what());
     }
@@ -98,8 +72,9 @@ const DataTable& DataSet::table() const {
     return m_table ? *m_table : kClosed;
 }
 
-TDataMo::TDataMo(ErrorReport reportError)
-    : ADODataSetHero(ADOConnectHero, GameTables::kHeroes, GameTables::kHeroKey),
+TDataMo::TDataMo(ErrorReport reportError, Connection::Opener openTables)
+    : ADOConnectHero(std::move(openTables)),
+      ADODataSetHero(ADOConnectHero, GameTables::kHeroes, GameTables::kHeroKey),
       ADODataSetItem(ADOConnectHero, GameTables::kItems, GameTables::kItemKey) {
     try {
         ADOConnectHero.Open();

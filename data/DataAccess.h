@@ -19,27 +19,30 @@
 
 #include "data/ColumnName.h"
 #include "data/DataTable.h"
+#include "data/TableSource.h"
 #include "data/Variant.h"
-
-class SqlCipherDatabase;
 
 class Connection {
 public:
-    Connection();
+    // Opens the tables' source; run by every Open, so that the game
+    // database's path and password are composed each time (the "before
+    // connect" step, OpenGameDatabase in data/store). Throws DataError.
+    using Opener = std::function<std::unique_ptr<TableSource>()>;
+
+    explicit Connection(Opener open);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Composes the database path from the program's directory and the
-    // password setting each time (the "before connect" step), then opens it
-    // read-only and shared. Throws DataError; a wrong password, a tampered,
+    // Throws DataError; for the game database a wrong password, a tampered,
     // truncated or plain (unencrypted) file and a missing file fail alike.
     void Open();
     bool Connected() const;
-    SqlCipherDatabase& database();
+    TableSource& source();
 
 private:
-    std::unique_ptr<SqlCipherDatabase> m_database;
+    Opener m_open;
+    std::unique_ptr<TableSource> m_source;
 };
 
 class DataSet {
@@ -88,10 +91,10 @@ public:
     // platform of its own.
     using ErrorReport = std::function<void(const std::string& text)>;
 
-    // Opens the connection at once; a failure goes to reportError and leaves
-    // the connection closed (the data sets will try again when they are
-    // opened).
-    explicit TDataMo(ErrorReport reportError);
+    // Opens the connection through openTables at once; a failure goes to
+    // reportError and leaves the connection closed (the data sets will try
+    // again when they are opened).
+    TDataMo(ErrorReport reportError, Connection::Opener openTables);
 
     Connection ADOConnectHero;
     DataSet ADODataSetHero;

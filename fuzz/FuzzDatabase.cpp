@@ -16,10 +16,11 @@
 #include "data/DataPaths.h"
 #include "data/ProgramLocation.h"
 #include "data/Settings.h"
+#include "data/store/GameDatabase.h"
 #include "fuzz/FuzzDirectory.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
-#include "model/PlatformService.h"
+#include "model/FailureSink.h"
 
 #ifndef VEXLO_FUZZ_PASSWORD
 #error "VEXLO_FUZZ_PASSWORD names the password setting the target runs with"
@@ -27,19 +28,16 @@
 
 namespace {
 
-// Message boxes and termination requests are the expected answers to a
-// broken database; the fuzzer only looks for crashes, hangs and leaks.
-class SilentPlatform : public PlatformService {
+// The database failure is the expected answer to a broken database; the
+// fuzzer only looks for crashes, hangs and leaks.
+class SilentFailures : public FailureSink {
 public:
-    void showMessage(const std::string&) override {}
-    void reportError(const std::string&) override {}
-    void requestTerminate() override {}
-    void openUrl(const std::string&) override {}
+    void fail(std::string_view) override {}
 };
 
 void Prepare() {
-    static SilentPlatform platform;
-    SetPlatform(&platform);
+    static SilentFailures failures;
+    SetProcedureFailures(&failures);
     SetProgramFilePath(FuzzDirectory() + "/vexlo");
     std::filesystem::create_directories(DataPaths::Join(FuzzDirectory(), "Data"));
     Settings settings = DefaultSettings();
@@ -57,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    TDataMo module([](const std::string&) {});
+    TDataMo module([](const std::string&) {}, OpenGameDatabase);
     DataMo = &module;
     try {
         module.ADODataSetHero.Open();

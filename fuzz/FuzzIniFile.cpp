@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/IniFile.h"
+#include "data/store/IniFile.h"
 #include "fuzz/FuzzDirectory.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <limits>
 
-#include "data/DatabaseWriter.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
 #include "tests/support/GameTables.h"
 
 namespace {

@@ -71,8 +71,8 @@ constexpr std::string_view kColumnFields[] = {
 static_assert(std::size(kColumnFields) == ItemRecords::kColumnCount);
 
 // One item's cell added to a field: before + cell (item SN) = sum → stored.
-void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, Extended before,
-               Extended cell, Rounding rounding, Extended stored) {
+void recordAdd(StepRecorder& steps, Column column, std::int32_t sn, Extended before, Extended cell,
+               Rounding rounding, Extended stored) {
     const Extended exact = before + cell;
     steps.step({kColumnFields[column],
                 "{} + {}（物品{}）",
@@ -231,12 +231,11 @@ void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& s
                 steps.note("MoveSpeedAdd", itemName(kFlatMoveItems[i][0]) + "的移动速度被" +
                                                itemName(winner) + "取代");
         }
-        steps.step(
-            {"MoveSpeedAdd",
-             "{}（物品{}）",
-             {static_cast<Extended>(kFlatMoveItems[flat][1]), static_cast<Extended>(winner)},
-             static_cast<Extended>(kFlatMoveItems[flat][1]),
-             static_cast<Extended>(kFlatMoveItems[flat][1])});
+        steps.step({"MoveSpeedAdd",
+                    "{}（物品{}）",
+                    {static_cast<Extended>(kFlatMoveItems[flat][1]), static_cast<Extended>(winner)},
+                    static_cast<Extended>(kFlatMoveItems[flat][1]),
+                    static_cast<Extended>(kFlatMoveItems[flat][1])});
     }
     if (extra) {
         const Extended before = flat >= 0 ? kFlatMoveItems[flat][1] : 0;
@@ -254,12 +253,11 @@ void recordMovement(StepRecorder& steps, const CItem& t, const InventorySlots& s
                                                    "的移动速度百分比被" + itemName(winner) +
                                                    "取代");
         }
-        steps.step(
-            {"MoveSpeedPercent",
-             "{}（物品{}）",
-             {static_cast<Extended>(t.MoveSpeedPercent), static_cast<Extended>(winner)},
-             static_cast<Extended>(t.MoveSpeedPercent),
-             static_cast<Extended>(t.MoveSpeedPercent)});
+        steps.step({"MoveSpeedPercent",
+                    "{}（物品{}）",
+                    {static_cast<Extended>(t.MoveSpeedPercent), static_cast<Extended>(winner)},
+                    static_cast<Extended>(t.MoveSpeedPercent),
+                    static_cast<Extended>(t.MoveSpeedPercent)});
     }
 }
 
@@ -283,8 +281,7 @@ void CItem::Clear() {
 }
 
 void CItem::SumInventory() {
-    WindowFailureSink sink;
-    SumItemsInto(*this, OpenedItemRecords(), Inventory, sink);
+    SumItemsInto(*this, OpenedItemRecords(), Inventory, ProcedureFailures());
 }
 
 namespace {

@@ -20,12 +20,6 @@ public:
     virtual void fail(std::string_view message) = 0;
 };
 
-// The main window's form: hide the window, show the message, ask to quit.
-class WindowFailureSink final : public FailureSink {
-public:
-    void fail(std::string_view message) override;
-};
-
 // Keeps every message, for callers that judge afterwards.
 class RecordingFailureSink final : public FailureSink {
 public:
@@ -34,3 +28,10 @@ public:
 
     std::vector<std::string> messages;
 };
+
+// Where the design's operations without a sink of their own
+// (CHero::LoadHero(), CItem::SumInventory()) send a failure: the sink the
+// main window installs for its form (hide, message, quit); until one is,
+// and after nullptr, standard error.
+FailureSink& ProcedureFailures();
+void SetProcedureFailures(FailureSink* sink);

@@ -15,8 +15,7 @@ constexpr std::string_view kHeroSN = "HeroSN";
 }  // namespace
 
 void CHero::LoadHero() {
-    WindowFailureSink window;
-    LoadHero(window);
+    LoadHero(ProcedureFailures());
 }
 
 void CHero::LoadHero(FailureSink& failures) {

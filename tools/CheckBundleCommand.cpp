@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "data/DataFile.h"
+#include "data/store/DataFile.h"
 #include "model/bundle/BundleLoad.h"
 #include "tools/CliArguments.h"
 #include "tools/Commands.h"

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "data/DataError.h"
 #include "data/ProgramLocation.h"
+#include "data/store/GameDatabase.h"
 #include "model/CommonSub.h"
 #include "model/Messages.h"
 #include "tools/CliArguments.h"
@@ -25,7 +26,7 @@ CliData::CliData(const std::string& dataDirectory) {
     AppPath = ProgramDirectory();
     SetDataDirectory(dataDirectory);
     // A failure to connect shows again, as one line, when the tables open.
-    m_dataModule = std::make_unique<TDataMo>([](const std::string&) {});
+    m_dataModule = std::make_unique<TDataMo>([](const std::string&) {}, OpenGameDatabase);
     DataMo = m_dataModule.get();
     DataMo->ADODataSetHero.Open();
     DataMo->ADODataSetItem.Open();

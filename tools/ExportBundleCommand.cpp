@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "data/AtomicWrite.h"
 #include "data/ConfigKeys.h"
 #include "data/DataAccess.h"
 #include "data/DataPaths.h"
-#include "data/IniFile.h"
+#include "data/store/AtomicWrite.h"
+#include "data/store/IniFile.h"
 #include "model/bundle/BundleFormat.h"
 #include "model/bundle/BundleLoad.h"
 #include "tools/CliArguments.h"

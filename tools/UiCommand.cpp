@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/AtomicWrite.h"
 #include "data/ProgramLocation.h"
+#include "data/store/AtomicWrite.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/DrawingCommands.h"

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/DatabaseWriter.h"
-#include "data/Gbk.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
+#include "data/store/Gbk.h"
 #include "model/bundle/BundleFormat.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/GameTables.h"

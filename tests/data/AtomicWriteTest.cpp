@@ -9,7 +9,7 @@
 #include <functional>
 #include <iterator>
 
-#include "data/AtomicWrite.h"
+#include "data/store/AtomicWrite.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryDirectory.h"
 

@@ -8,7 +8,8 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/Settings.h"
-#include "data/SqlCipherDatabase.h"
+#include "data/store/GameDatabase.h"
+#include "data/store/SqlCipherDatabase.h"
 #include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
@@ -31,7 +32,7 @@ TEST(DataErrorsTest, EachFailureSaysWhatFailed) {
         .execute(
             "CREATE TABLE Pictures (SN INTEGER, Picture BLOB); "
             "INSERT INTO Pictures VALUES (1, X'3132')");
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     DataSet empty(connection, "Empty", "SN");
     DataSet pictures(connection, "Pictures", "SN");

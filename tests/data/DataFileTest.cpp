@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/DataFile.h"
+#include "data/store/DataFile.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/Settings.h"
-#include "data/SqlCipherDatabase.h"
+#include "data/store/GameDatabase.h"
+#include "data/store/SqlCipherDatabase.h"
 #include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/FixtureDataTree.h"
 #include "tests/support/GameTables.h"
@@ -32,7 +33,7 @@ protected:
     std::string currentName() const { return heroes.FieldValue(kHeroName).toText(); }
 
     FixtureDataTree tree;
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes{connection, "HeroData", "HeroSN"};
 };
 
@@ -77,7 +78,7 @@ TEST_F(DataSetTest, SnapshotIgnoresLaterChangesToTheFile) {
 }
 
 TEST_F(DataSetTest, SecondReaderOpensTheSameFileMeanwhile) {
-    Connection other;
+    Connection other{OpenGameDatabase};
     DataSet otherHeroes(other, "HeroData", "HeroSN");
     otherHeroes.Open();
     EXPECT_EQ(otherHeroes.table().rowCount(), 3);
@@ -99,7 +100,7 @@ TEST(DataSetValuesTest, ValuesKeepTheirKind) {
     table.rows.push_back({Variant::integer(100), Variant::boolean(true), Variant::real(1)});
     tree.writeDatabase({table});
 
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet set(connection, "Mixed", "SN");
     set.Open();
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -120,7 +121,7 @@ TEST(DataSetValuesTest, EmptyTextReads) {
     tree.writeDatabase({HeroTable({
         HeroRow({{"HeroSN", Variant::integer(1)}, {"Skill4Level3", Variant::text("")}}),
     })});
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     EXPECT_EQ(heroes.FieldValue(ColumnName("Skill4Level3")).toText(), "");
@@ -139,7 +140,7 @@ TEST(DataSetValuesTest, BinaryValueFailsOnlyWhenItsCellIsRead) {
         database.execute("CREATE TABLE Pictures (SN INTEGER, Picture BLOB)");
         database.execute("INSERT INTO Pictures VALUES (1, X'3132'), (2, 7)");
     }
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet pictures(connection, "Pictures", "SN");
     ASSERT_NO_THROW(pictures.Open());
     ASSERT_TRUE(pictures.Locate("SN", 1));
@@ -182,7 +183,7 @@ TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
         SqlCipherDatabase(tree.path(DataPaths::Database()), CurrentSettings().databasePassword,
                           SqlCipherDatabase::Mode::Create)
             .execute(row.sql);
-        Connection connection;
+        Connection connection{OpenGameDatabase};
         DataSet wide(connection, "Wide", "SN");
         if (row.failure) {
             EXPECT_THROW_MSG(wide.Open(), DataError, row.failure);
@@ -197,7 +198,7 @@ TEST(DataSetBoundsTest, TablePastItsBoundsOrAViewFailsToOpen) {
 TEST(DataSetValuesTest, EmptyTableOpensButHasNoCurrentRow) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({})});
-    Connection connection;
+    Connection connection{OpenGameDatabase};
     DataSet heroes(connection, "HeroData", "HeroSN");
     heroes.Open();
     EXPECT_FALSE(heroes.Locate("HeroSN", 1));  // and a read fails (DataErrorsTest)
@@ -213,7 +214,7 @@ TEST(DataModuleTest, ReportsAFailedOpeningAndRetriesWithTheCurrentSettings) {
     SetSettings(wrong);
 
     std::vector<std::string> reports;
-    TDataMo module([&](const std::string& text) { reports.push_back(text); });
+    TDataMo module([&](const std::string& text) { reports.push_back(text); }, OpenGameDatabase);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(tree.path(DataPaths::Database())), std::string::npos) << reports[0];
     EXPECT_FALSE(module.ADOConnectHero.Connected());
@@ -228,7 +229,7 @@ TEST(DataModuleTest, OpensQuietlyWhenAllIsWell) {
     FixtureDataTree tree;
     tree.writeDatabase({HeroTable({}), ItemTable({})});
     int reports = 0;
-    TDataMo module([&](const std::string&) { ++reports; });
+    TDataMo module([&](const std::string&) { ++reports; }, OpenGameDatabase);
     EXPECT_EQ(reports, 0);
     EXPECT_TRUE(module.ADOConnectHero.Connected());
 }

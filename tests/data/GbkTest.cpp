@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/Gbk.h"
+#include "data/store/Gbk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataPaths.h"
-#include "data/IniFile.h"
+#include "data/store/IniFile.h"
 #include "tests/support/FixtureDataTree.h"
 
 namespace {

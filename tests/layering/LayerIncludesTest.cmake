@@ -3,8 +3,9 @@
 #
 # In every layer of the table: an include from a folder the layer does not
 # reach, and a Qt header of a module it may not use, fail the check and are
-# named; an include of its own folder passes. Then a few cases of the
-# include's spelling, on the model and the data.
+# named; an include of its own folder passes; in every layer of the core, a
+# library's header fails too. Then a few cases of the include's spelling, on
+# the model and the data.
 cmake_minimum_required(VERSION 3.25)
 include("${TABLE}")
 
@@ -18,7 +19,8 @@ function(probe layer line expected)
   execute_process(
     COMMAND ${CMAKE_COMMAND} "-DFILES=${dir}/Probe.cpp"
             "-DALLOWED=${VEXLO_LAYER_${layer}_ALLOWED}" "-DQT_MODULES=${VEXLO_LAYER_${layer}_QT}"
-            "-DQT_DIRS=${VEXLO_LAYER_${layer}_QT_DIRS}" -P "${CHECK}"
+            "-DQT_DIRS=${VEXLO_LAYER_${layer}_QT_DIRS}" "-DCORE=${VEXLO_LAYER_${layer}_CORE}"
+            -P "${CHECK}"
     RESULT_VARIABLE result ERROR_VARIABLE err)
   if(expected STREQUAL "FAIL")
     string(FIND "${err}" "${line}" named)
@@ -33,7 +35,8 @@ endfunction()
 
 # Qt modules, each with a header of its own, the first a layer may not use
 # is planted there.
-set(qt_probes "Widgets|<QtWidgets/QLabel>" "Charts|<QChart>" "Test|<QtTest/QTest>")
+set(qt_probes "Core|<QtCore/QString>" "Widgets|<QtWidgets/QLabel>" "Charts|<QChart>"
+  "Test|<QtTest/QTest>")
 
 foreach(layer IN LISTS VEXLO_LAYERS)
   string(REPLACE "|" ";" allowed "${VEXLO_LAYER_${layer}_ALLOWED}")
@@ -65,21 +68,31 @@ foreach(layer IN LISTS VEXLO_LAYERS)
   if(NOT planted)
     string(APPEND failures "\n  ${layer}: may use every Qt module the test knows; add one")
   endif()
+  if(VEXLO_LAYER_${layer}_CORE)
+    probe(${layer} "#include <sqlite3.h>" FAIL)
+  endif()
 endforeach()
 
-# The spelling of an include, on the model (data, model, QtCore) and data.
+# The spelling of an include, on the model and the data (the core: data and
+# model, no Qt, no other library) and the files beside them (QtCore).
 set(cases
   "vexlo_model|#include \"ui/windows/Unit1.h\"|FAIL"
   "vexlo_model|#include \"model/analysis/Figures.h\"|FAIL"
+  "vexlo_model|#include \"data/store/Gbk.h\"|FAIL"
   "vexlo_model|#include <QWidget>|FAIL"
-  "vexlo_model|#include <QImage>|FAIL"
+  "vexlo_model|#include <QString>|FAIL"
+  "vexlo_model|#include <QtCore/QString>|FAIL"
   "vexlo_data|#  include \"tools/CliData.h\"|FAIL"
+  "vexlo_data|#include <sqlite3.h>|FAIL"
+  "vexlo_data|#  include <rapidjson/document.h>|FAIL"
   "vexlo_optimizer|#include <QString>|FAIL"
+  "vexlo_model_files|#include <QImage>|FAIL"
   "vexlo_model|#include \"data/Variant.h\"|PASS"
-  "vexlo_model|#include <QString>|PASS"
-  "vexlo_model|#include <QtCore/QString>|PASS"
+  "vexlo_model|#include <unordered_map>|PASS"
   "vexlo_model_builds|#include \"model/analysis/Figures.h\"|PASS"
-  "vexlo_data|#include <sqlite3.h>|PASS"
+  "vexlo_model_files|#include <QString>|PASS"
+  "vexlo_model_files|#include \"data/store/Gbk.h\"|PASS"
+  "vexlo_data_store|#include <sqlite3.h>|PASS"
   "vexlo_data|#include \"Local.h\"|PASS"
 )
 foreach(case IN LISTS cases)

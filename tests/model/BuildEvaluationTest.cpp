@@ -190,8 +190,9 @@ TEST_F(BuildEvaluation, RecordsAreReadAgainOnlyWhenTheTablesOpenAgain) {
     EXPECT_EQ(&OpenedGameRecords().heroes(), &first.heroes());
 }
 
-// Rows that fail, read by both roads: the window reports each failure its own
-// way (a message, or an escaping error), Evaluate rejects with the same texts.
+// Rows that fail, read by both roads: the window's road reports each failure
+// its own way (to the operations' failure sink, or an escaping error),
+// Evaluate rejects with the same texts.
 class BuildRejection : public ModelFixture {
 protected:
     void SetUp() override {
@@ -222,7 +223,7 @@ TEST_F(BuildRejection, EveryFailureRejectsTheBuildWithTheWindowsMessages) {
     const GameRecords records = OpenedGameRecords();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform.messages.clear();
+        failures.messages.clear();
         std::vector<std::string> windowMessages;
         try {
             RefreshOnWindowRoad(c.build);
@@ -231,17 +232,17 @@ TEST_F(BuildRejection, EveryFailureRejectsTheBuildWithTheWindowsMessages) {
             EXPECT_TRUE(c.escapes);
             windowMessages.push_back(e.what());
         }
-        windowMessages.insert(windowMessages.begin(), platform.messages.begin(),
-                              platform.messages.end());
+        windowMessages.insert(windowMessages.begin(), failures.messages.begin(),
+                              failures.messages.end());
         ASSERT_EQ(windowMessages.size(), 1u);
 
-        RecordingFailureSink failures;
-        EXPECT_FALSE(Evaluate(records, c.build, failures).has_value());
-        EXPECT_EQ(failures.messages, windowMessages);
+        RecordingFailureSink rejections;
+        EXPECT_FALSE(Evaluate(records, c.build, rejections).has_value());
+        EXPECT_EQ(rejections.messages, windowMessages);
     }
-    RecordingFailureSink failures;
-    EXPECT_TRUE(Evaluate(records, {.heroSN = 1, .slots = {1, kMissingItem}}, failures));
-    EXPECT_FALSE(failures.failed());
+    RecordingFailureSink rejections;
+    EXPECT_TRUE(Evaluate(records, {.heroSN = 1, .slots = {1, kMissingItem}}, rejections));
+    EXPECT_FALSE(rejections.failed());
 }
 
 TEST(BuildValue, TextAndEquality) {
@@ -307,7 +308,7 @@ TEST_F(BuildEvaluation, BreakdownEndsEveryFieldWithItsValueAndChangesNothing) {
     for (int n = 0; n < 300; ++n) {
         const Build build = RandomBuild(random);
         SCOPED_TRACE(build.toString());
-        RecordingFailureSink failures;
+        RecordingFailureSink rejections;
         const std::optional<Evaluation> plain = Evaluate(records, build, failures);
         BreakdownRecorder steps;
         const std::optional<Evaluation> recorded = Evaluate(records, build, failures, &steps);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ExportTimestamp.h"
+#include "model/files/ExportTimestamp.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/Gbk.h"
-#include "model/ExportFileName.h"
-#include "model/ExportWriter.h"
+#include "data/store/Gbk.h"
+#include "model/files/ExportFileName.h"
+#include "model/files/ExportWriter.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {

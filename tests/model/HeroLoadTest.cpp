@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/store/GameDatabase.h"
 #include "model/CommonHero.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/model/RecordCompare.h"
@@ -190,7 +191,7 @@ TEST_F(LoadHero, SerialNumberWithoutRowFailsAndReadsNothing) {
 }
 
 TEST_F(LoadHero, ClosedDataSetFailsWithTheMessage) {
-    TDataMo closed([](const std::string&) {});
+    TDataMo closed([](const std::string&) {}, OpenGameDatabase);
     DataMo = &closed;
     load(1);
     expectDatabaseFailures(1);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/DataError.h"
+#include "data/store/GameDatabase.h"
 #include "model/CommonItem.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/model/RecordCompare.h"
@@ -267,7 +268,7 @@ TEST_F(ItemSums, FailureInUnprotectedSumsEscapesAndStopsTheSum) {
 }
 
 TEST_F(ItemSums, ClosedDataSetFailsThroughTheUnprotectedRead) {
-    TDataMo closed([](const std::string&) {});
+    TDataMo closed([](const std::string&) {}, OpenGameDatabase);
     DataMo = &closed;
     Inventory = {1};
     ItemTotals.Clear();

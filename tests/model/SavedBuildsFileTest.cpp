@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "model/builds/SavedBuildsFile.h"
-#include "model/builds/SavedBuildsList.h"
+#include "model/files/SavedBuildsFile.h"
+#include "model/files/SavedBuildsList.h"
 #include "tests/support/BuildOf.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/InPlaceOfAFile.h"

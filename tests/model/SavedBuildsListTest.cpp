@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "model/builds/SavedBuildsList.h"
+#include "model/files/SavedBuildsList.h"
 #include "tests/support/BuildOf.h"
 
 namespace {

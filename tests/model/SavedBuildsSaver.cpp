@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/builds/SavedBuildsFile.h"
-#include "model/builds/SavedBuildsList.h"
+#include "model/files/SavedBuildsFile.h"
+#include "model/files/SavedBuildsList.h"
 #include "tests/support/BuildOf.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
-#include "model/SkillListText.h"
+#include "data/store/Gbk.h"
+#include "model/files/SkillListText.h"
 #include "tests/support/FixtureDataTree.h"
 
 namespace {

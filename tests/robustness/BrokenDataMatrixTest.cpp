@@ -16,9 +16,9 @@
 #include <memory>
 #include <random>
 
-#include "data/Gbk.h"
 #include "data/Settings.h"
-#include "data/SqlCipherDatabase.h"
+#include "data/store/Gbk.h"
+#include "data/store/SqlCipherDatabase.h"
 #include "model/Messages.h"
 #include "tests/robustness/ProgramRun.h"
 #include "tests/robustness/SmallGameTree.h"
@@ -441,33 +441,22 @@ const Row kRows[] = {
     // Pictures, each kind missing and corrupt. A portrait fails in the tavern's
     // grid during the first selection, which names its folder as a click on
     // the hero does, not the database.
-    {"hero portrait missing",
-     [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
-     HeroPictureBoxes(),
-     true,
-     kDefaultCaptions,
+    {"hero portrait missing", [](Tree& t) { t.remove(HeroPicture(t.drawn, "1.jpg")); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
      [](const Drawn& d) { return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: missing"; }},
-    {"hero portrait corrupt",
-     [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), Garbage()); },
-     HeroPictureBoxes(),
-     true,
-     kDefaultCaptions,
+    {"hero portrait corrupt", [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), Garbage()); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: cannot be decoded";
      }},
-    {"hero portrait a FIFO",
-     [](Tree& t) { MakeFifo(t, HeroPicture(t.drawn, "1.jpg")); },
-     HeroPictureBoxes(),
-     true,
-     kDefaultCaptions,
+    {"hero portrait a FIFO", [](Tree& t) { MakeFifo(t, HeroPicture(t.drawn, "1.jpg")); },
+     HeroPictureBoxes(), true, kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) + "/1.jpg: not a regular file";
      }},
     {"hero portrait declaring 5500×5500",
      [](Tree& t) { t.write(HeroPicture(t.drawn, "1.jpg"), JpegDeclaring(5500)); },
-     HeroPictureBoxes(),
-     true,
-     kDefaultCaptions,
+     HeroPictureBoxes(), true, kDefaultCaptions,
      [](const Drawn& d) {
          return "Image/Hero/" + std::to_string(d.hero) +
                 "/1.jpg: declares 5500×5500, beyond 4096×4096";

@@ -6,7 +6,8 @@
 
 #include "model/CommonHero.h"
 #include "model/RecordFields.h"
-#include "tests/model/RecordingSurface.h"
+#include "tests/ui/RecordingSurface.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

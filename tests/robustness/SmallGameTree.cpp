@@ -1,7 +1,7 @@
 #include "tests/robustness/SmallGameTree.h"
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
+#include "data/store/Gbk.h"
 #include "tests/support/GameTables.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/VariantValues.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DatabaseWriter.h"
+#include "data/store/DatabaseWriter.h"
 #include "tests/support/FixtureDataTree.h"
 
 namespace SmallGame {

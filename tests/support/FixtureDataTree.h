@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DatabaseWriter.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
 #include "tests/support/TemporaryDirectory.h"
 
 class FixtureDataTree {

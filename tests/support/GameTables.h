@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DatabaseWriter.h"
 #include "data/Variant.h"
+#include "data/store/DatabaseWriter.h"
 
 using RowValues = std::map<std::string, Variant>;
 

@@ -1,11 +1,12 @@
 #include "tests/support/OpenedSampleData.h"
 
 #include "data/DataAccess.h"
+#include "data/store/GameDatabase.h"
 
 OpenedSampleData::OpenedSampleData(const std::string& sourceDirectory)
     : m_source(ReadSampleSource(sourceDirectory)) {
     m_tree.writeDatabase({m_source.heroes.content(), m_source.items.content()});
-    m_dataModule = std::make_unique<TDataMo>([](const std::string&) {});
+    m_dataModule = std::make_unique<TDataMo>([](const std::string&) {}, OpenGameDatabase);
     DataMo = m_dataModule.get();
     DataMo->ADODataSetHero.Open();
     DataMo->ADODataSetItem.Open();

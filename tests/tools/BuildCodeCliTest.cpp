@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "data/DatabaseWriter.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/GameTables.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -110,7 +110,8 @@ TEST_F(BuildCodeCli, BadCodesAndBuildsExitWithTwoAndOneLine) {
          "vexlo-cli stats: malformed build code: it does not begin with VX\n"},
         {{"stats", "--build", QString::fromStdString("VX7" + good.substr(3))},
          "vexlo-cli stats: build code version 7 is unknown; this program reads version 1\n"},
-        {{"stats", "--build", QString::fromStdString("VX" + std::string(5000, '7') + good.substr(3))},
+        {{"stats", "--build",
+          QString::fromStdString("VX" + std::string(5000, '7') + good.substr(3))},
          "vexlo-cli stats: build code version " + std::string(200, '7') +
              "… is unknown; this program reads version 1\n"},
         {{"stats", "--build", QString::fromStdString(good), "--level", "3"},

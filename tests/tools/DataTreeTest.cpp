@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "data/DataError.h"
-#include "data/DatabaseWriter.h"
-#include "data/Gbk.h"
-#include "data/SqlCipherDatabase.h"
+#include "data/store/DatabaseWriter.h"
+#include "data/store/Gbk.h"
+#include "data/store/SqlCipherDatabase.h"
 #include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/tools/TinySampleSource.h"

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "data/DatabaseWriter.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
 #include "model/RecordFields.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/GameTables.h"

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "data/DatabaseWriter.h"
 #include "data/Settings.h"
+#include "data/store/DatabaseWriter.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/sampledata/SampleSource.h"
@@ -65,8 +65,8 @@ TEST_F(OptimizeCli, ProvenBestItemsAreWhatStatsComputes) {
 }
 
 TEST_F(OptimizeCli, LimitsAndTheBestFew) {
-    const QStringList base = {"optimize", "--hero", "74", "--level", "25", "--budget", "6000",
-                              "--goal", "dps", "--data", data(), "--json"};
+    const QStringList base = {"optimize", "--hero", "74",  "--level", "25",   "--budget",
+                              "6000",     "--goal", "dps", "--data",  data(), "--json"};
     const QJsonObject best = JsonObjectOf(RunVexloCli(base));
     const CliRun limited = RunVexloCli(base + QStringList{"--min", "hp=1500", "--top", "3"});
     ASSERT_EQ(limited.exitCode, 0) << limited.err;
@@ -99,9 +99,8 @@ TEST_F(OptimizeCli, AnOutOfReachLimitIsNamed) {
 TEST_F(OptimizeCli, FrontierCurveAndPlan) {
     const QStringList hero = {"--hero", "74", "--level", "25", "--data", data()};
     // The frontier: best dps first, so ehp rising, every row a build.
-    const CliRun frontier =
-        RunVexloCli(QStringList{"frontier", "--budget", "3000", "--x", "dps", "--y", "ehp", "--csv"} +
-                    hero);
+    const CliRun frontier = RunVexloCli(
+        QStringList{"frontier", "--budget", "3000", "--x", "dps", "--y", "ehp", "--csv"} + hero);
     ASSERT_EQ(frontier.exitCode, 0) << frontier.err;
     const QStringList rows = QString::fromStdString(frontier.out).trimmed().split('\n');
     ASSERT_GE(rows.size(), 3);
@@ -154,47 +153,74 @@ TEST_F(OptimizeCli, BadOptionsSayWhatIsWrong) {
         std::string message;
     } cases[] = {
         {"optimize", {"--budget", "-5", "--goal", "dps"}, "--budget must not be negative"},
-        {"optimize", {"--budget", "lots", "--goal", "dps"}, "--budget must be a whole number, not 'lots'"},
+        {"optimize",
+         {"--budget", "lots", "--goal", "dps"},
+         "--budget must be a whole number, not 'lots'"},
         {"optimize", {"--budget", "100", "--goal", "speed"}, "unknown goal 'speed'"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--keep", "11"}, "item 11 is not on offer"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--keep", "22"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--keep", "11"},
+         "item 11 is not on offer"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--keep", "22"},
          "the kept items cost 1000, more than the budget 100"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--slots", "7"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--slots", "7"},
          "the free slots must number 1 to 6"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--exclude", "13", "--keep", "13"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--exclude", "13", "--keep", "13"},
          "item 13 is both kept and excluded"},
         {"optimize", {"--budget", "100"}, "usage: vexlo-cli optimize"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--min", "speed=3"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--min", "speed=3"},
          "--min: unknown figure 'speed'; figures are dps, "},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--max", "hp"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--max", "hp"},
          "--max: the limit on hp must be a number, not ''"},
-        {"optimize", {"--budget", "100", "--goal", "dps", "--min", "hp=600", "--max", "hp=500"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--min", "hp=600", "--max", "hp=500"},
          "the limits on hp contradict each other: at least 600, at most 500"},
         {"optimize", {"--budget", "100", "--goal", "dps", "--top", "0"}, "--top must be 1 to 50"},
         {"optimize", {"--budget", "100", "--goal", "dps", "--top", "51"}, "--top must be 1 to 50"},
-        {"optimize", {"--budget", "100", "--goal", "hp=1e4700"},
+        {"optimize",
+         {"--budget", "100", "--goal", "hp=1e4700"},
          "the weight of hp is too large: the weighted figure would overflow"},
         // A tavern's locked place.
-        {"optimize", {"--budget", "100", "--goal", "dps", "--hero", "12"},
+        {"optimize",
+         {"--budget", "100", "--goal", "dps", "--hero", "12"},
          "hero 12 is not offered by this data"},
-        {"frontier", {"--budget", "100", "--x", "dps", "--y", "ehp", "--hero", "12"},
+        {"frontier",
+         {"--budget", "100", "--x", "dps", "--y", "ehp", "--hero", "12"},
          "hero 12 is not offered by this data"},
-        {"frontier", {"--budget", "100", "--x", "dps", "--y", "speed"}, "--y: unknown figure 'speed'"},
-        {"frontier", {"--budget", "100", "--x", "hp", "--y", "hp"},
+        {"frontier",
+         {"--budget", "100", "--x", "dps", "--y", "speed"},
+         "--y: unknown figure 'speed'"},
+        {"frontier",
+         {"--budget", "100", "--x", "hp", "--y", "hp"},
          "--x and --y must name two different figures"},
-        {"frontier", {"--budget", "100", "--x", "dps", "--y", "ehp", "--json", "--csv"},
+        {"frontier",
+         {"--budget", "100", "--x", "dps", "--y", "ehp", "--json", "--csv"},
          "--json and --csv exclude each other"},
-        {"curve", {"--goal", "dps", "--budgets", "0:100"},
+        {"curve",
+         {"--goal", "dps", "--budgets", "0:100"},
          "--budgets must be FIRST:LAST:STEP or a list such as 1000,2500"},
-        {"curve", {"--goal", "dps", "--budgets", "500:100:10"},
+        {"curve",
+         {"--goal", "dps", "--budgets", "500:100:10"},
          "--budgets needs FIRST not above LAST and a STEP above 0"},
-        {"curve", {"--goal", "dps", "--budgets", "0:100:0"},
+        {"curve",
+         {"--goal", "dps", "--budgets", "0:100:0"},
          "--budgets needs FIRST not above LAST and a STEP above 0"},
-        {"curve", {"--goal", "dps", "--budgets", "1,x"}, "--budgets must be whole numbers, not 'x'"},
-        {"curve", {"--goal", "dps", "--budgets", "0:10000000:1"}, "--budgets holds more than 1000 amounts"},
-        {"plan", {"--goal", "dps", "--checkpoints", "1000,2500,2000"},
+        {"curve",
+         {"--goal", "dps", "--budgets", "1,x"},
+         "--budgets must be whole numbers, not 'x'"},
+        {"curve",
+         {"--goal", "dps", "--budgets", "0:10000000:1"},
+         "--budgets holds more than 1000 amounts"},
+        {"plan",
+         {"--goal", "dps", "--checkpoints", "1000,2500,2000"},
          "the checkpoints must rise: 2000 follows 2500"},
-        {"plan", {"--goal", "dps", "--checkpoints", "1000,-5"}, "--checkpoints must not be negative"},
+        {"plan",
+         {"--goal", "dps", "--checkpoints", "1000,-5"},
+         "--checkpoints must not be negative"},
         {"plan", {"--goal", "dps"}, "usage: vexlo-cli plan"},
     };
     for (const auto& c : cases) {

@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
-#include "model/ExportTimestamp.h"
+#include "data/store/Gbk.h"
+#include "model/files/ExportTimestamp.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/platform/ControlOps.h"
 

@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
+#include "data/store/Gbk.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TemporaryDirectory.h"
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <iterator>
 
-#include "model/builds/SavedBuildsFile.h"
+#include "model/files/SavedBuildsFile.h"
 #include "tests/support/BuildOf.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/FileSizeLimit.h"

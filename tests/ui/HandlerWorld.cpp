@@ -9,6 +9,7 @@
 #include "tests/support/PictureBytes.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/RandomSource.h"
+#include "ui/windows/MainWindowSurface.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
 #include "data/Settings.h"
+#include "data/store/Gbk.h"
 #include "tests/ui/HandlerWorld.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/platform/QtPlatformService.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
 #include "data/Settings.h"
+#include "data/store/Gbk.h"
 #include "model/CommonSub.h"
 #include "model/Messages.h"
 #include "tests/ui/HandlerWorld.h"

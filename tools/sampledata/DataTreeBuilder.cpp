@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "data/DataPaths.h"
-#include "data/DatabaseWriter.h"
-#include "data/Gbk.h"
+#include "data/store/DatabaseWriter.h"
+#include "data/store/Gbk.h"
 #include "tools/sampledata/GbkCheck.h"
 #include "tools/sampledata/GifWriter.h"
 #include "tools/sampledata/GuiApplication.h"

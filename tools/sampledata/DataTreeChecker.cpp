@@ -6,12 +6,12 @@
 #include <set>
 
 #include "data/DataError.h"
-#include "data/DataFile.h"
 #include "data/DataPaths.h"
-#include "data/Gbk.h"
-#include "data/SqlCipherDatabase.h"
-#include "data/TableRead.h"
 #include "data/ValueForMessage.h"
+#include "data/store/DataFile.h"
+#include "data/store/Gbk.h"
+#include "data/store/SqlCipherDatabase.h"
+#include "data/store/TableRead.h"
 #include "model/UnusableValues.h"
 #include "tools/sampledata/GbkCheck.h"
 #include "tools/sampledata/SampleSource.h"

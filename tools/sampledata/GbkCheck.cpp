@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "data/Gbk.h"
+#include "data/store/Gbk.h"
 
 std::optional<std::string> FirstNonGbkCharacter(const std::string& utf8) {
     if (Gbk::encode(utf8)) return std::nullopt;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DatabaseWriter.h"
+#include "data/store/DatabaseWriter.h"
 #include "tools/sampledata/RecordFile.h"
 #include "tools/sampledata/Schema.h"
 

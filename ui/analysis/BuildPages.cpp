@@ -2,7 +2,7 @@
 
 #include <QShortcut>
 
-#include "model/builds/SavedBuildsFile.h"
+#include "model/files/SavedBuildsFile.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/ComparePage.h"
 #include "ui/analysis/HistoryPage.h"

@@ -19,16 +19,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/AtomicWrite.h"
 #include "data/NumberFormat.h"
+#include "data/store/AtomicWrite.h"
 #include "model/OpenedRecords.h"
-#include "model/PlatformService.h"
 #include "model/analysis/Growth.h"
 #include "ui/analysis/FigureTableModel.h"
 #include "ui/analysis/FigureView.h"
 #include "ui/analysis/FlowLayout.h"
 #include "ui/analysis/PlotScale.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/platform/WidgetPicture.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "model/BuildChanges.h"
 #include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
-#include "model/PlatformService.h"
-#include "model/builds/SavedBuildsList.h"
+#include "model/files/SavedBuildsList.h"
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/BuildTools.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/platform/ShownText.h"
 
 namespace {
@@ -162,7 +162,8 @@ void SavedBuildsPage::saveCurrent() {
     std::string typed = ToStd(m_name->text().trimmed());
     // The field shows the selected build's name for renaming; saving that
     // unchanged adds a build, as it always has, instead of replacing it.
-    if (const int row = selectedRow(); row >= 0 && m_builds[static_cast<std::size_t>(row)].name == typed)
+    if (const int row = selectedRow();
+        row >= 0 && m_builds[static_cast<std::size_t>(row)].name == typed)
         typed.clear();
     const Build build = CurrentBuild();
     // Without a typed name, the first free one of the list the change meets.

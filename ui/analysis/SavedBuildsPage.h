@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/builds/SavedBuildsFile.h"
+#include "model/files/SavedBuildsFile.h"
 #include "ui/analysis/AnalysisPage.h"
 
 class BuildTools;

@@ -5,7 +5,6 @@
 
 #include "data/DataAccess.h"
 #include "model/BuildChanges.h"
-#include "model/PlatformService.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCode.h"
 #include "model/builds/BuildCodeError.h"
@@ -13,6 +12,7 @@
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/ClickPlayer.h"
 #include "ui/platform/DisplayText.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QShortcut>
 
 #include "model/BuildChanges.h"
-#include "model/PlatformService.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCodeError.h"
 #include "ui/builds/BuildClipboard.h"
@@ -16,6 +15,7 @@
 #include "ui/builds/Confirmation.h"
 #include "ui/builds/ShortcutList.h"
 #include "ui/platform/GuardedCall.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PlatformService.h"
+#include "ui/platform/PlatformService.h"
 
 // A platform that never blocks: it records every box, error report, quit
 // request and opened web address in order, and answers file dialogs with

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ControlSurface.h"
+#include "ui/platform/ControlSurface.h"
 
 class QObject;
 class QWidget;

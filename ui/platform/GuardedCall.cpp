@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "model/PlatformService.h"
+#include "ui/platform/PlatformService.h"
 
 void RunGuarded(const std::function<void()>& work) {
     try {

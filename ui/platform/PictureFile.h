@@ -13,7 +13,7 @@
 #include <QString>
 #include <string>
 
-#include "data/DataFile.h"
+#include "data/store/DataFile.h"
 
 inline constexpr int kLargestPictureSide = 4096;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PlatformService.h"
+#include "ui/platform/PlatformService.h"
 
 // The platform of the real program: modal boxes with the application title
 // and one OK button, Qt's file dialogs, a posted quit, web pages through the

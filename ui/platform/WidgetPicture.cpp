@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "data/AtomicWrite.h"
+#include "data/store/AtomicWrite.h"
 
 namespace {
 

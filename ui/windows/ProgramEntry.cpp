@@ -1,8 +1,9 @@
 #include "ui/windows/ProgramEntry.h"
 
-#include "model/PlatformService.h"
+#include "data/store/GameDatabase.h"
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/platform/GroupBoxFrameStyle.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/platform/QtTranslations.h"
 
 Program::~Program() {
@@ -16,8 +17,8 @@ std::unique_ptr<Program> StartProgram() {
     GroupBoxFrameStyle::installOverFusion();
     InstallQtTranslations();
     auto program = std::make_unique<Program>();
-    program->dataMo =
-        std::make_unique<TDataMo>([](const std::string& text) { Platform().reportError(text); });
+    program->dataMo = std::make_unique<TDataMo>(
+        [](const std::string& text) { Platform().reportError(text); }, OpenGameDatabase);
     DataMo = program->dataMo.get();
     program->form1 = std::make_unique<TForm1>();
     program->form2 = std::make_unique<TForm2>();

@@ -10,6 +10,7 @@
 #include "ui/platform/GuardedCall.h"
 #include "ui/platform/ShownText.h"
 #include "ui/platform/StatusPanels.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/Unit1Layout.h"
 
 TForm1* Form1 = nullptr;

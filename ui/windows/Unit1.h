@@ -21,10 +21,10 @@
 #include <memory>
 #include <string>
 
-#include "data/IniFile.h"
+#include "data/store/IniFile.h"
 #include "model/CommonSub.h"
-#include "model/ControlSurface.h"
 #include "ui/platform/ControlRegistry.h"
+#include "ui/platform/ControlSurface.h"
 #include "ui/platform/ControlTable.h"
 
 class TForm1 : public QWidget, public ControlSurface {

@@ -4,9 +4,10 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonSub.h"
-#include "model/ExportWriter.h"
-#include "model/HeroExport.h"
+#include "model/files/ExportWriter.h"
 #include "ui/platform/ExportRoot.h"
+#include "ui/windows/HeroExport.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include "model/CommonSub.h"
 #include "model/FirstSelection.h"
 #include "model/Messages.h"
-#include "model/PlatformService.h"
 #include "ui/platform/ControlOps.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/platform/RandomSource.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/PictureMissing.h"
 #include "ui/windows/Unit1.h"
 

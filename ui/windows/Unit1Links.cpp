@@ -1,7 +1,7 @@
 // The skill-list button and the two link labels of the header.
 
 #include "data/Settings.h"
-#include "model/PlatformService.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 

@@ -15,8 +15,9 @@
 #include "model/GameLimits.h"
 #include "model/ListingHints.h"
 #include "model/Messages.h"
-#include "model/PlatformService.h"
 #include "model/session/ShownSession.h"
+#include "ui/platform/PlatformService.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

@@ -9,10 +9,11 @@
 #include "data/Settings.h"
 #include "model/CommonSub.h"
 #include "model/Messages.h"
-#include "model/PlatformService.h"
 #include "model/session/ShownSession.h"
 #include "ui/platform/HintFilter.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/platform/RandomSource.h"
+#include "ui/windows/MainWindowSurface.h"
 #include "ui/windows/Unit1.h"
 
 namespace {

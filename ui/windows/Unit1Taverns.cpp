@@ -10,8 +10,8 @@
 #include "model/CommonHero.h"
 #include "model/CommonSub.h"
 #include "model/ListingHints.h"
-#include "model/PlatformService.h"
 #include "model/session/ShownSession.h"
+#include "ui/platform/PlatformService.h"
 #include "ui/windows/PictureMissing.h"
 #include "ui/windows/Unit1.h"
 
@@ -88,8 +88,7 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         // Without its pictures the hero cannot be shown properly: the program
         // ends once this click has been handled. The folder of a picture that
         // failed is named to the user so that it can be restored.
-        if (!failedFolder.empty())
-            Platform().showMessage(PictureMissingMessage(failedFolder));
+        if (!failedFolder.empty()) Platform().showMessage(PictureMissingMessage(failedFolder));
         Platform().requestTerminate();
     }
 

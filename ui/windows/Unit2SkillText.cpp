@@ -1,7 +1,7 @@
 // Loading a combined skill's text into the skill list.
 
 #include "data/ProgramLocation.h"
-#include "model/SkillListText.h"
+#include "model/files/SkillListText.h"
 #include "ui/platform/ControlOps.h"
 #include "ui/windows/Unit2.h"
 
