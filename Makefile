@@ -9,6 +9,9 @@
 #              qemu-user, its figures compared with x86-64's (also in make test)
 # make fuzz  — build the libFuzzer targets with clang and run each for
 #              FUZZ_SECONDS (not part of make test)
+# make web   — the static web page in $(BUILD)/web; make web-serve serves it
+#              on localhost (WEB_PORT); make test-web-page runs its browser
+#              tests in Debian's chromium (also in make test)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -19,7 +22,8 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean
+.PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
+  web-deps web web-serve test-web-page
 
 all: build
 
@@ -54,7 +58,7 @@ install: installable
 package: installable
 	cd $(BUILD) && cpack -G DEB
 
-test: test-plain test-asan test-arm64
+test: test-plain test-asan test-arm64 test-web-page
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -88,6 +92,30 @@ load: build
 	mkdir -p $(BUILD)/bench-results
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/robustness/vexlo-load --steps $(LOAD_STEPS) \
 	  --json $(BUILD)/bench-results/load.json
+
+# The web page: npm's locked packages, Debian's chromium for its tests.
+WEB_PORT ?= 8080
+WEB_NODE_MODULES := web/node_modules/.package-lock.json
+
+$(WEB_NODE_MODULES): web/package.json web/package-lock.json
+	scripts/install-deps.sh --web
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+web-deps: $(WEB_NODE_MODULES)
+
+# The site: the page, the WebAssembly core, the data bundle and the pictures.
+web: web-deps
+	@test -f $(BUILD)/wasm/vexlo-core-api.mjs || { echo "make web: the WebAssembly core is not built in this tree yet" >&2; exit 2; }
+	node web/scripts/build.mjs --out $(BUILD)/web --core $(BUILD)/wasm --bundle $(BUILD)/vexlo-data.bin \
+	  --pictures $(BUILD)/app/Data
+
+web-serve: web
+	node web/scripts/serve.mjs $(BUILD)/web $(WEB_PORT)
+
+# The page's own behaviour (layout, languages, messages, commands) with a
+# stand-in for the core, in Debian's chromium.
+test-web-page: web-deps
+	cd web && BUILD=$(abspath $(BUILD)) npx playwright test
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

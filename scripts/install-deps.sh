@@ -22,6 +22,15 @@ packages=(
 if [ "${1:-}" = "--arm64" ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
+# --web: what the web page's build and browser tests need besides: Debian's
+# chromium (the tests never download a browser) and Node.js with npm, unless
+# a Node.js with npm is there already.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(chromium)
+  if ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,22 @@
+// Each figure as the calculation forms it, step by step, in the model's own words.
+import { el, replaceChildren } from '../dom.js';
+import { t } from '../language.js';
+
+export class BreakdownTab {
+  constructor(session) {
+    this.session = session;
+  }
+
+  render(panel, state) {
+    if (!state.stats) {
+      replaceChildren(panel, el('p', { text: t('noFigures') }));
+      return;
+    }
+    const { breakdown } = this.session.core.breakdown();
+    replaceChildren(panel, el('div', { class: 'breakdown' }, Object.entries(breakdown ?? {}).map(([field, steps]) =>
+      el('details', { dataset: { field } }, el('summary', {}, el('span', { text: field }),
+        el('span', { class: 'value', text: String(steps.at(-1)?.value ?? '—') })),
+      el('ol', {}, steps.map((step) => el('li', {}, el('span', { lang: 'zh-CN', text: step.text }),
+        el('span', { class: 'value', text: String(step.value ?? '—') }))))))));
+  }
+}

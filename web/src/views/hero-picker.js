@@ -1,0 +1,29 @@
+// Taverns in a row, the tavern in front's heroes as portraits: a click selects, as the session's commands do.
+import { byId, el, replaceChildren } from '../dom.js';
+import { localName } from '../language.js';
+
+export class HeroPicker {
+  constructor(session) {
+    this.session = session;
+  }
+
+  render(state) {
+    const { taverns } = this.session.records;
+    replaceChildren(byId('taverns'), taverns.map((tavern) => el('button', {
+      type: 'button',
+      class: 'tab',
+      'aria-pressed': String(tavern.tavern === state.tavern),
+      text: localName(tavern.name, tavern.nameEn),
+      onclick: () => this.session.run((core) => core.selectTavern(tavern.tavern)),
+    })));
+    const front = taverns.find((tavern) => tavern.tavern === state.tavern) ?? taverns[0];
+    replaceChildren(byId('hero-list'), (front?.heroes ?? []).map((hero) => el('button', {
+      type: 'button',
+      class: 'hero-card',
+      'aria-pressed': String(hero.sn === state.build.hero),
+      dataset: { sn: hero.sn },
+      onclick: () => this.session.run((core) => core.selectHero(hero.sn)),
+    }, el('img', { src: hero.portrait, alt: '', width: 48, height: 48, loading: 'lazy' }),
+    el('span', { text: localName(hero.name, hero.nameEn) }))));
+  }
+}

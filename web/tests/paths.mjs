@@ -1,0 +1,8 @@
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const webDir = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+export const repoDir = resolve(webDir, '..');
+const buildDir = resolve(repoDir, process.env.BUILD ?? 'build');
+export const screenshotDir = join(buildDir, 'web-screens');
+export const standInSite = join(buildDir, 'web-stand-in');

@@ -1,0 +1,81 @@
+// A stand-in for the WebAssembly core, for the tests of the page itself: its layout, languages, messages and the
+// commands its controls send. It computes nothing; its figures are fixed and every command is written down in
+// `calls` for the test to read. The figures themselves are tested against the command-line tool with the real core.
+const markup = '<img src=x onerror="window.injected=1">';
+
+function hero(sn, name, nameEn) {
+  return { place: sn % 100, sn, name, nameEn, titleCn: '风行者', titleEn: 'Windwalker', quality: 1 + (sn % 3),
+    portrait: 'Image/Hero/portrait.gif' };
+}
+
+function item(sn, place, name, nameEn, price) {
+  return { place, sn, name, nameEn, price, picture: 'Image/Item/item.gif', offered: place !== 12, text: `${name} ${price}` };
+}
+
+const records = {
+  taverns: [
+    { tavern: 1, name: '晨光酒馆', nameEn: 'Dawnlight Inn', heroes: Array.from({ length: 12 },
+      (_, i) => hero(101 + i, i === 1 ? markup : `晨光英雄${i + 1}号`, i === 1 ? markup : `Dawn hero number ${i + 1}`)) },
+    { tavern: 2, name: '暮色酒馆', nameEn: 'Duskfall Inn', heroes: [hero(201, '夜巡者', 'Night Warden')] },
+  ],
+  shops: Array.from({ length: 12 }, (_, s) => ({ shop: s + 1, name: `第${s + 1}号商店`, nameEn: `Shop number ${s + 1}`,
+    items: Array.from({ length: 12 }, (_, p) => item(1000 + s * 100 + p + 1, p + 1,
+      `奇物${s + 1}-${p + 1}号长名字`, `Curio ${s + 1}-${p + 1} with a long name`, 100 * (p + 1))) })),
+};
+
+const stats = {
+  hero: { HeroSN: 101, Level: 7, HeroName: '晨光英雄1号', HP: 1234, MP: 567, Strength: 30, Agility: 22, Intelligence: 18,
+    BonusStrength: 6, BonusAgility: 0, BonusIntelligence: -3, DamageMin: 38, DamageMax: 44, DamageBonus: 12,
+    BaseArmor: 3, BonusArmor: 5.5, TotalArmor: 8.4800000000000004, AttackSpeed: 125, AttackInterval: 1.36000001,
+    HpRegain: 2.51999998, MpRegain: 1.03999996, TotalMoveSpeed: 310 },
+  items: { PriceTotal: 2750 },
+  derived: { damagePerHit: 53, attacksPerSecond: 0.73529411, dps: 38.970588235294116, ehp: 1861.8528000000001 },
+};
+
+const skills = {
+  HeroName: '晨光英雄1号', HeroNameEn: 'Dawn hero number 1', HeroTitleCN: '风行者', HeroTitleEn: 'Windwalker',
+  HeroQuality: 1, AttackRange: 128, Skill1Name: '疾风步', Skill1Introduce: '向前疾行一段距离。', Skill1Note: '',
+  Skill1Level1: '一级：移动三百码', Skill2Name: markup, Skill2Introduce: markup,
+};
+
+export async function openCore(bytes) {
+  if (bytes.length === 0) throw new Error('数据包是空的。 The data bundle is empty.');
+  const calls = [];
+  let build = { hero: 101, level: 7, items: [1101, 1102, 0, 0, 0, 0], extras: [0, 0, 0, 0, 0, 0] };
+  let changed = false;
+  const command = (name) => (...args) => {
+    calls.push([name, ...args]);
+    if (name === 'applyCode' && !String(args[0]).startsWith('VX1-GOOD')) {
+      return { ok: false, refusal: `配装码无法识别：${args[0]}` };
+    }
+    changed = true;
+    if (name === 'setExtras') build = { ...build, extras: args[0] };  // shown back as typed, as a session would
+    return { ok: true };
+  };
+  const core = {
+    calls,
+    records: () => records,
+    hero: () => skills,
+    state: () => ({ tavern: 1, shop: 1, build, canUndo: changed, canRedo: false, code: 'VX1-STANDIN', stats, failures: [] }),
+    breakdown: () => ({ ...stats, breakdown: { HP: [{ text: '初始生命', value: 150 }, { text: markup, value: 1234 }] } }),
+    growth: () => Array.from({ length: 25 }, (_, i) => ({ ...stats, hero: { ...stats.hero, Level: i + 1, HP: 100 * (i + 1) } })),
+    ranking: () => records.taverns.flatMap((t) => t.heroes).map((h) => ({ HeroSN: h.sn, HeroName: h.name, ...stats })),
+    encode: () => 'VX1-STANDIN',
+    decode: () => ({ ok: true, build }),
+    // Searches "for ever" until the page cancels it, telling its share done, or answers at once for a budget of 1.
+    optimize(options, onProgress) {
+      calls.push(['optimize', options]);
+      if (options.budget === 1) return { found: true, inventory: [1103, 1103], price: 600, goal: options.goal, value: 77.5,
+        proven: true, evaluations: 12, ranked: [] };
+      for (let share = 0; ; share = (share + 0.99) / 2) {
+        const until = performance.now() + 5;
+        while (performance.now() < until);
+        if (onProgress(share)) return { cancelled: true, found: false, proven: false, evaluations: 0, ranked: [] };
+      }
+    },
+  };
+  for (const name of ['selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
+    'apply', 'applyCode', 'undo', 'redo']) core[name] = command(name);
+  globalThis.standInCore = core;
+  return core;
+}
