@@ -23,7 +23,7 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
-  web-deps web web-serve test-web-page
+  web-deps web web-serve test-web-page bench-web
 
 all: build
 
@@ -111,6 +111,12 @@ web: web-deps
 
 web-serve: web
 	node web/scripts/serve.mjs $(BUILD)/web $(WEB_PORT)
+
+# The page's speed in headless chromium: first figures, a click, the
+# optimizer's example, the transfer (build/bench-results/web.json).
+bench-web: web
+	mkdir -p $(BUILD)/bench-results
+	cd web && node scripts/bench.mjs $(abspath $(BUILD))/web $(abspath $(BUILD))/bench-results/web.json
 
 # The page's own behaviour (layout, languages, messages, commands) with a
 # stand-in for the core, in Debian's chromium.

@@ -42,6 +42,8 @@ await build({
   outdir: out,
   bundle: true,
   format: 'esm',
+  splitting: true,  // the chart library in a piece of its own, loaded when first drawn
+  chunkNames: 'chunks/[name]-[hash]',
   minify: true,
   target: ['es2022'],
   external: ['./vexlo-core-api.mjs'],

@@ -1,5 +1,4 @@
 // The build at every level: a table, and one figure of it plotted (chosen from the table's columns).
-import uPlot from 'uplot';
 import { el, replaceChildren } from '../dom.js';
 import { t } from '../language.js';
 import { fieldValue } from './figures.js';
@@ -29,7 +28,9 @@ export class GrowthTab {
     this.plot(chartBox, levels);
   }
 
-  plot(box, levels) {
+  // The chart library comes when the first plot is drawn, so that it does not hold up the first figures.
+  async plot(box, levels) {
+    const { default: uPlot } = await import('uplot');
     const label = t(tableColumns.find(([, path]) => path === this.plotted)[0]);
     const width = Math.max(240, box.clientWidth || 300);
     const data = [levels.map((stats) => stats.hero.Level), levels.map((stats) => fieldValue(stats, this.plotted))];

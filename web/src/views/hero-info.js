@@ -1,6 +1,7 @@
 // The selected hero's record: portrait, names, primary attribute, attack and the four skills, as the data holds them.
 import { byId, el, replaceChildren } from '../dom.js';
 import { currentLanguage, localName, t } from '../language.js';
+import { unchangedSince } from './unchanged.js';
 
 const skillNumbers = [1, 2, 3, 4];
 const skillLevels = [1, 2, 3, 4];
@@ -19,6 +20,7 @@ export class HeroInfo {
 
   render(state) {
     const sn = state.build.hero;
+    if (unchangedSince(this, sn)) return;
     const listed = this.session.heroRecord(sn);
     if (!listed) {
       replaceChildren(byId('hero-info'));

@@ -1,6 +1,7 @@
 // Taverns in a row, the tavern in front's heroes as portraits: a click selects, as the session's commands do.
 import { byId, el, replaceChildren } from '../dom.js';
 import { localName } from '../language.js';
+import { unchangedSince } from './unchanged.js';
 
 export class HeroPicker {
   constructor(session) {
@@ -8,6 +9,7 @@ export class HeroPicker {
   }
 
   render(state) {
+    if (unchangedSince(this, state.tavern, state.build.hero)) return;
     const { taverns } = this.session.records;
     replaceChildren(byId('taverns'), taverns.map((tavern) => el('button', {
       type: 'button',

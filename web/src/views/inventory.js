@@ -1,6 +1,7 @@
 // The six slots: a click sells the item in it. The total price is the core's.
 import { byId, el, replaceChildren } from '../dom.js';
 import { localName, t } from '../language.js';
+import { unchangedSince } from './unchanged.js';
 
 export class Inventory {
   constructor(session) {
@@ -8,6 +9,7 @@ export class Inventory {
   }
 
   render(state) {
+    if (unchangedSince(this, state.build.items, state.stats?.items?.PriceTotal)) return;
     const price = state.stats?.items?.PriceTotal;
     byId('inventory-price').textContent = price === undefined ? '' : `(${price})`;
     byId('inventory-price').dataset.field = 'items.PriceTotal';

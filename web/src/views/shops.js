@@ -2,6 +2,7 @@
 // slot, as the session decides.
 import { byId, el, replaceChildren } from '../dom.js';
 import { localName, t } from '../language.js';
+import { unchangedSince } from './unchanged.js';
 
 export class Shops {
   constructor(session) {
@@ -9,6 +10,7 @@ export class Shops {
   }
 
   render(state) {
+    if (unchangedSince(this, state.shop)) return;
     const { shops } = this.session.records;
     replaceChildren(byId('shops'), shops.map((shop) => el('button', {
       type: 'button',
