@@ -26,6 +26,8 @@ test('the answer stands beside the build and applies as one command', async ({ p
   await page.locator('#optimizer-run').click();
   await expect(page.locator('#optimizer-result [data-field="value"]')).toContainText('77.5');
   await expect(page.locator('#optimizer-result li')).toHaveCount(4);
+  await expect(page.locator('#optimizer-result tr', { hasText: '生命' })).toHaveText(/生命\s*1234\s*1500/);
+  await expect(page.locator('#optimizer-result [data-field="derived.dps"]')).toHaveCount(0);
   await page.locator('#optimizer-apply').click();
   expect(await page.evaluate(() => globalThis.standInCore.calls.at(-1))).toEqual(['apply',
     { hero: 101, level: 7, items: [1103, 1103, 0, 0, 0, 0], extras: [0, 0, 0, 0, 0, 0] }]);

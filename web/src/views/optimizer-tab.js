@@ -4,6 +4,8 @@ import { el, replaceChildren } from '../dom.js';
 import { localName, t } from '../language.js';
 import { typedNumber } from '../typed-number.js';
 import { OptimizerClient } from '../optimizer-client.js';
+import { fieldValue, numberText } from './figures.js';
+import { tableColumns } from './figure-table.js';
 
 const goals = [['dps', 'dps'], ['ehp', 'ehp'], ['hp', 'hp'], ['mp', 'mp'], ['armor', 'armor'],
   ['attackspeed', 'attackSpeed'], ['attackinterval', 'attackInterval'], ['damage', 'damagePerHit'],
@@ -76,17 +78,30 @@ export class OptimizerTab {
     }));
   }
 
+  // The answer's figures, as the core reports them with it, beside the current build's.
+  figuresSideBySide(result) {
+    const shown = tableColumns.filter(([, path]) => fieldValue(result, path) !== undefined);
+    return el('table', { class: 'side-by-side' },
+      el('thead', {}, el('tr', {}, el('td'), el('th', { scope: 'col', text: t('currentBuild') }),
+        el('th', { scope: 'col', text: t('bestBuild') }))),
+      el('tbody', {}, shown.map(([label, path]) => el('tr', {}, el('th', { scope: 'row', text: t(label) }),
+        el('td', { text: numberText(fieldValue(this.state.stats, path)) }),
+        el('td', { dataset: { field: path }, text: numberText(fieldValue(result, path)) })))));
+  }
+
   comparison(result) {
     if (!result.found) return null;
     const current = this.state.build;
+    const items = [...result.inventory, 0, 0, 0, 0, 0, 0].slice(0, 6);
     return el('div', { class: 'comparison', id: 'optimizer-result' },
       el('section', {}, el('h3', { text: t('currentBuild') }), this.itemList(current.items),
         el('p', { text: `${t('price')}: ${this.state.stats?.items?.PriceTotal ?? '—'}` })),
       el('section', {}, el('h3', { text: t('bestBuild') }), this.itemList(result.inventory),
         el('p', { text: `${t('price')}: ${result.price}` }),
         el('p', { text: `${t('goalValue')}: ${result.value ?? '—'}`, dataset: { field: 'value' } }),
-        el('p', { text: result.proven ? t('proven') : t('notProven') }),
-        el('button', { type: 'button', id: 'optimizer-apply', text: t('apply'),
-          onclick: () => this.session.run((core) => core.apply({ ...this.searchedBuild, items: [...result.inventory, 0, 0, 0, 0, 0, 0].slice(0, 6) })) })));
+        el('p', { text: result.proven ? t('proven') : t('notProven') })),
+      this.figuresSideBySide(result),
+      el('div', {}, el('button', { type: 'button', id: 'optimizer-apply', text: t('apply'),
+        onclick: () => this.session.run((core) => core.apply({ ...this.searchedBuild, items })) })));
   }
 }

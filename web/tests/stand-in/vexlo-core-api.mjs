@@ -66,7 +66,7 @@ export async function openCore(bytes) {
     optimize(options, onProgress) {
       calls.push(['optimize', options]);
       if (options.budget === 1) return { found: true, inventory: [1103, 1103], price: 600, goal: options.goal, value: 77.5,
-        proven: true, evaluations: 12, ranked: [] };
+        proven: true, evaluations: 12, ranked: [], hero: { ...stats.hero, HP: 1500 }, items: { PriceTotal: 600 } };
       for (let share = 0; ; share = (share + 0.99) / 2) {
         const until = performance.now() + 5;
         while (performance.now() < until);
