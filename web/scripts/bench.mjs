@@ -31,7 +31,7 @@ async function firstFigures(browser, url) {
   const start = Date.now();
   await page.goto(url);
   await page.locator('body[data-ready="true"]').waitFor();
-  const shown = await page.evaluate(() => performance.now());
+  const shown = await page.evaluate(() => performance.getEntriesByName('first-figures')[0].startTime);
   await context.close();
   return { ms: shown, wall: Date.now() - start };
 }

@@ -26,8 +26,7 @@ async function start() {
   }
   showNotice(t('loading'));
   try {
-    const bytes = await fetchBundle();
-    const api = await importCoreApi();
+    const [bytes, api] = await Promise.all([fetchBundle(), importCoreApi()]);
     const core = await openCoreWith(api, bytes);
     const session = new Session(core, bytes, showNotice);
     createViews(session);
@@ -39,6 +38,7 @@ async function start() {
     session.redraw();
     openAddress();
     document.body.dataset.ready = 'true';
+    performance.mark('first-figures');  // what the speed benchmark reads
   } catch (error) {
     showNotice(error instanceof PageError ? error.message : `${t('unexpected')} ${error?.message ?? error}`, 'error');
   }
