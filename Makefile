@@ -23,7 +23,7 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
-  web-deps web web-serve test-web-page bench-web
+  web-deps web web-serve web-screenshots test-web-page bench-web
 
 all: build
 
@@ -103,20 +103,34 @@ $(WEB_NODE_MODULES): web/package.json web/package-lock.json
 
 web-deps: $(WEB_NODE_MODULES)
 
-# The site: the page, the WebAssembly core, the data bundle and the pictures.
-web: web-deps
-	@test -f $(BUILD)/wasm/vexlo-core-api.mjs || { echo "make web: the WebAssembly core is not built in this tree yet" >&2; exit 2; }
-	node web/scripts/build.mjs --out $(BUILD)/web --core $(BUILD)/wasm --bundle $(BUILD)/vexlo-data.bin \
+# The site: the page, the WebAssembly core (make wasm-core, in WASM_BUILD),
+# the data bundle of the sample Data tree and its pictures.
+WASM_BUILD ?= build-wasm
+WEB_BUNDLE := $(BUILD)/web-data.vxb
+# The README's optimizer example, opened from its code by the benchmark and
+# the pictures.
+WEB_EXAMPLE = $$($(abspath $(BUILD))/tools/vexlo-cli code --hero 74 --level 25 --items 51,125,125,125,125,125 \
+  --data $(abspath $(BUILD))/app/Data)
+
+web: web-deps data
+	@test -f $(WASM_BUILD)/wasm/vexlo-core-api.mjs || { echo "make web: the WebAssembly core is not built ($(WASM_BUILD)/wasm)" >&2; exit 2; }
+	$(BUILD)/tools/vexlo-cli export-bundle --data $(BUILD)/app/Data --out $(WEB_BUNDLE)
+	node web/scripts/build.mjs --out $(BUILD)/web --core $(WASM_BUILD)/wasm --bundle $(WEB_BUNDLE) \
 	  --pictures $(BUILD)/app/Data
 
 web-serve: web
 	node web/scripts/serve.mjs $(BUILD)/web $(WEB_PORT)
 
+# The README's pictures of the page (docs/web-*.png).
+web-screenshots: web
+	cd web && node scripts/screenshots.mjs $(abspath $(BUILD))/web $(CURDIR)/docs "$(WEB_EXAMPLE)"
+
 # The page's speed in headless chromium: first figures, a click, the
 # optimizer's example, the transfer (build/bench-results/web.json).
 bench-web: web
 	mkdir -p $(BUILD)/bench-results
-	cd web && node scripts/bench.mjs $(abspath $(BUILD))/web $(abspath $(BUILD))/bench-results/web.json
+	cd web && START_CODE="$(WEB_EXAMPLE)" OPTIMIZE='{"budget":6000,"goal":"dps"}' \
+	  node scripts/bench.mjs $(abspath $(BUILD))/web $(abspath $(BUILD))/bench-results/web.json
 
 # The page's own behaviour (layout, languages, messages, commands) with a
 # stand-in for the core, in Debian's chromium.

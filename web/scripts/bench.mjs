@@ -1,8 +1,8 @@
 // The page's speed in headless chromium from a local server, each figure the median of RUNS runs:
 //  - first figures: navigation to the first build's figures on the page, a cold cache each run;
 //  - click: a level button clicked to the figures written and laid out again (the frame's work);
-//  - optimizer: the README's example (OPTIMIZE, JSON of the core's options) from the click to the answer shown, in
-//    the worker, with the longest a click on the page waited meanwhile;
+//  - optimizer: the README's example (START_CODE the build, OPTIMIZE the core's options as JSON) from the click to the
+//    answer shown, in the worker, with the longest a frame waited meanwhile;
 //  - transfer: what the page loads besides the pictures, gzip-compressed as a static host sends it.
 //   node scripts/bench.mjs SITE_DIR [OUT.json]
 import { chromium } from '@playwright/test';
@@ -15,6 +15,7 @@ const [site = '../build/web', out] = process.argv.slice(2);
 const runs = Number(process.env.RUNS ?? 7);
 const optimizerOptions = JSON.parse(process.env.OPTIMIZE ?? '{"budget":3000,"goal":"dps"}');
 const clicksPerRun = 50;
+const startCode = process.env.START_CODE ?? '';  // the build the page opens with, from its code
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -72,7 +73,7 @@ async function optimizerRun(page) {
 }
 
 const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const url = `http://127.0.0.1:${server.address().port}/${startCode ? `#${startCode}` : ''}`;
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 const first = [];
 const clicks = [];

@@ -1,7 +1,7 @@
 // A local static server for each kind of site, started once per test file's worker.
 import { test as base, expect } from '@playwright/test';
 import { serveFolder } from '../scripts/serve.mjs';
-import { standInSite } from './paths.mjs';
+import { realSite, standInSite } from './paths.mjs';
 
 async function serving(folder, use) {
   const server = await serveFolder(folder);
@@ -11,6 +11,7 @@ async function serving(folder, use) {
 
 export const test = base.extend({
   standInUrl: [async ({}, use) => serving(standInSite, use), { scope: 'worker' }],
+  realUrl: [async ({}, use) => serving(realSite, use), { scope: 'worker' }],
 });
 
 export { expect };

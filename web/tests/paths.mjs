@@ -6,3 +6,6 @@ export const repoDir = resolve(webDir, '..');
 const buildDir = resolve(repoDir, process.env.BUILD ?? 'build');
 export const screenshotDir = join(buildDir, 'web-screens');
 export const standInSite = join(buildDir, 'web-stand-in');
+export const realSite = join(buildDir, 'web');
+export const cli = join(buildDir, 'tools/vexlo-cli');
+export const dataTree = join(buildDir, 'app/Data');

@@ -1,0 +1,32 @@
+// What the tests against the real core share: whether it is built, the command-line tool's answers, and a seeded
+// random source so that a failing build can be made again.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { cli, dataTree, realSite } from './paths.mjs';
+
+export const coreBuilt = existsSync(join(realSite, 'vexlo-core-api.mjs'));
+
+export function vexloCli(...args) {
+  return execFileSync(cli, [...args, '--data', dataTree], { encoding: 'utf8' });
+}
+
+export function cliJson(...args) {
+  return JSON.parse(vexloCli(...args, '--json'));
+}
+
+// Small, fast and the same on every machine (mulberry32).
+export function seededRandom(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+export function pick(random, list) {
+  return list[Math.floor(random() * list.length)];
+}
