@@ -2,6 +2,7 @@
 import { byId, el, replaceChildren } from '../dom.js';
 import { localName } from '../language.js';
 import { unchangedSince } from './unchanged.js';
+import { frontButtons } from './front-buttons.js';
 
 export class HeroPicker {
   constructor(session) {
@@ -11,13 +12,8 @@ export class HeroPicker {
   render(state) {
     if (unchangedSince(this, state.tavern, state.build.hero)) return;
     const { taverns } = this.session.records;
-    replaceChildren(byId('taverns'), taverns.map((tavern) => el('button', {
-      type: 'button',
-      class: 'tab',
-      'aria-pressed': String(tavern.tavern === state.tavern),
-      text: localName(tavern.name, tavern.nameEn),
-      onclick: () => this.session.run((core) => core.selectTavern(tavern.tavern)),
-    })));
+    replaceChildren(byId('taverns'), frontButtons(taverns, (tavern) => tavern.tavern === state.tavern,
+      (tavern) => this.session.run((core) => core.selectTavern(tavern.tavern))));
     const front = taverns.find((tavern) => tavern.tavern === state.tavern) ?? taverns[0];
     replaceChildren(byId('hero-list'), (front?.heroes ?? []).map((hero) => el('button', {
       type: 'button',

@@ -3,6 +3,7 @@
 import { byId, el, replaceChildren } from '../dom.js';
 import { localName, t } from '../language.js';
 import { unchangedSince } from './unchanged.js';
+import { frontButtons } from './front-buttons.js';
 
 export class Shops {
   constructor(session) {
@@ -12,13 +13,8 @@ export class Shops {
   render(state) {
     if (unchangedSince(this, state.shop)) return;
     const { shops } = this.session.records;
-    replaceChildren(byId('shops'), shops.map((shop) => el('button', {
-      type: 'button',
-      class: 'tab',
-      'aria-pressed': String(shop.shop === state.shop),
-      text: localName(shop.name, shop.nameEn),
-      onclick: () => this.session.run((core) => core.openShop(shop.shop)),
-    })));
+    replaceChildren(byId('shops'), frontButtons(shops, (shop) => shop.shop === state.shop,
+      (shop) => this.session.run((core) => core.openShop(shop.shop))));
     const front = shops.find((shop) => shop.shop === state.shop);
     replaceChildren(byId('goods'), (front?.items ?? []).filter((item) => item.offered).map((item) => {
       const name = localName(item.name, item.nameEn);
