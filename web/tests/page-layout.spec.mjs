@@ -13,6 +13,11 @@ for (const size of widths) {
         await page.locator(`#tab-${tab}`).click();
         await page.locator('#analysis > *').first().waitFor();
         await page.locator('.skills details').first().evaluate((node) => { node.open = true; });
+        if (tab === 'optimizer' && !await page.locator('#optimizer-result').count()) {
+          await page.locator('#optimizer-budget').fill('1');  // the stand-in's answer at once, figures and all
+          await page.locator('#optimizer-run').click();
+          await page.locator('#optimizer-result').waitFor();
+        }
         expect(await layoutFaults(page), `${language} ${tab}`).toEqual([]);
       }
       // To be looked at: the whole page, as a person scrolling down it would see it.

@@ -81,12 +81,12 @@ export class OptimizerTab {
   // The answer's figures, as the core reports them with it, beside the current build's.
   figuresSideBySide(result) {
     const shown = tableColumns.filter(([, path]) => fieldValue(result, path) !== undefined);
-    return el('table', { class: 'side-by-side' },
+    return el('div', { class: 'table-scroll' }, el('table', { class: 'side-by-side' },
       el('thead', {}, el('tr', {}, el('td'), el('th', { scope: 'col', text: t('currentBuild') }),
         el('th', { scope: 'col', text: t('bestBuild') }))),
       el('tbody', {}, shown.map(([label, path]) => el('tr', {}, el('th', { scope: 'row', text: t(label) }),
         el('td', { text: numberText(fieldValue(this.state.stats, path)) }),
-        el('td', { dataset: { field: path }, text: numberText(fieldValue(result, path)) })))));
+        el('td', { dataset: { field: path }, text: numberText(fieldValue(result, path)) }))))));
   }
 
   comparison(result) {
