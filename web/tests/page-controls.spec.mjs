@@ -27,6 +27,11 @@ const controls = [
     await p.locator('body').press('Control+y');
     await p.locator('body').press('Control+Shift+Z');
   }, sends: [['undo'], ['redo'], ['redo']] },
+  { name: '+ and − keys', act: async (p) => {
+    await p.locator('body').press('+');
+    await p.locator('body').press('-');
+    await p.locator('#extra-0').press('-');
+  }, sends: [['stepLevel', 1], ['stepLevel', -1]] },
   { name: 'Ctrl+Z inside a box undoes the typing only', act: (p) => p.locator('#extra-2').press('Control+z'), sends: [] },
 ];
 
