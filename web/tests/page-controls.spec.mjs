@@ -69,3 +69,11 @@ test('undo is offered once there is something to undo', async ({ page, standInUr
   await page.locator('#level-up').click();
   await expect(page.locator('#undo')).toBeEnabled();
 });
+
+test('a hero record the core cannot read is named in its panel, and the rest of the page goes on', async ({ page, standInUrl }) => {
+  await openPage(page, standInUrl);
+  await page.evaluate(() => { globalThis.standInCore.hero = () => { throw new Error('英雄资料无法读取。'); }; });
+  await page.locator('.hero-card[data-sn="103"]').click();
+  await expect(page.locator('#hero-info')).toHaveText('英雄资料无法读取。');
+  await expect(page.locator('#figures [data-field="hero.HP"]')).toHaveText('1234');
+});

@@ -26,7 +26,14 @@ export class HeroInfo {
       replaceChildren(byId('hero-info'));
       return;
     }
-    const hero = this.heroRecord(sn);
+    let hero;
+    try {
+      hero = this.heroRecord(sn);
+    } catch (error) {
+      // a record the core cannot read: its reason in place of the panel, the rest of the page goes on
+      replaceChildren(byId('hero-info'), el('p', { class: 'failures', lang: 'zh-CN', text: error?.message ?? String(error) }));
+      return;
+    }
     const english = currentLanguage() === 'en';
     const quality = qualityLabels[hero.HeroQuality];
     replaceChildren(byId('hero-info'),

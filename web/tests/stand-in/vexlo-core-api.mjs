@@ -49,7 +49,9 @@ export async function openCore(bytes) {
       return { ok: false, refusal: `配装码无法识别：${args[0]}` };
     }
     changed = true;
-    if (name === 'setExtras') build = { ...build, extras: args[0] };  // shown back as typed, as a session would
+    // shown back as sent, as a session would
+    if (name === 'setExtras') build = { ...build, extras: args[0] };
+    if (name === 'selectHero') build = { ...build, hero: args[0] };
     return { ok: true };
   };
   const core = {
