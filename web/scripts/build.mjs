@@ -8,8 +8,8 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
-export const coreFiles = ['vexlo-core.mjs', 'vexlo-core.wasm', 'vexlo-core-api.mjs'];
-export const bundleName = 'vexlo-data.bin';
+const coreFiles = ['vexlo-core.mjs', 'vexlo-core.wasm', 'vexlo-core-api.mjs'];
+const bundleName = 'vexlo-data.bin';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const source = resolve(here, '../src');

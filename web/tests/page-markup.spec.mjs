@@ -1,5 +1,5 @@
 // Nothing from the data, the address or a text box becomes markup: names with tags show as typed.
-import { test, expect, openPage } from './fixtures.mjs';
+import { test, expect } from './fixtures.mjs';
 
 const tag = '<img src=x onerror="window.injected=1">';
 
