@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "data/ConfigKeys.h"
 #include "data/store/IniFile.h"
 #include "fuzz/FuzzDirectory.h"
 
 namespace {
 
 constexpr std::size_t kValueLimit = 2047;  // the reader's buffer, in file bytes
-constexpr const char* kKeys[] = {"Title", "VexloVersion", "StatusBar1", "StatusBar2", "Shop12Name"};
 
 }  // namespace
 
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const IniFile ini(file);
-    for (const char* key : kKeys) {
-        const std::string value = ini.ReadString("MyConfig", key, "");
+    for (const char* key : ConfigKeys::kAll) {
+        const std::string value = ini.ReadString(ConfigKeys::kSection, key, "");
         // No file byte becomes more than 3 UTF-8 bytes (the code page's single
         // byte 0x80 is the euro sign), so this bounds a value that honours
         // the limit.

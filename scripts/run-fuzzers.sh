@@ -16,7 +16,7 @@ seconds=${FUZZ_SECONDS:-60}
 work=$build/fuzz-run
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(ini_file extra_number listing_hints database_plain database_encrypted extended)
+  targets=(ini_file extra_number listing_hints database_plain database_encrypted extended bundle)
 fi
 
 mkdir -p "$work/crashes" "$work/logs"

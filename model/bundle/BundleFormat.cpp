@@ -178,13 +178,16 @@ std::string Encode(const GameBundle& bundle) {
     }
     payload.table(bundle.heroes);
     payload.table(bundle.items);
+    return Seal(payload.bytes());
+}
 
+std::string Seal(std::string_view payload) {
     Writer header;
     header.bytes() = kMagic;
     header.fixed(kBundleVersion, 4);
-    header.fixed(payload.bytes().size(), 8);
-    header.fixed(checksumOf(payload.bytes()), 4);
-    return header.bytes() + payload.bytes();
+    header.fixed(payload.size(), 8);
+    header.fixed(checksumOf(payload), 4);
+    return header.bytes().append(payload);
 }
 
 GameBundle Decode(std::string_view bytes) {

@@ -30,6 +30,9 @@ namespace BundleFormat {
 inline constexpr std::uint32_t kBundleVersion = 1;
 
 std::string Encode(const GameBundle& bundle);
+// The header of a payload, then the payload: how Encode ends, and how tests
+// and the fuzzer make bundles whose payload is of their choosing.
+std::string Seal(std::string_view payload);
 // Throws BundleError: empty, not a bundle, another version, truncated or
 // followed by bytes, a checksum that does not match, a payload that does
 // not parse.

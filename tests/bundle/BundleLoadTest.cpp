@@ -11,7 +11,6 @@
 #include <limits>
 
 #include "data/GameTables.h"
-#include "model/builds/Crc32.h"
 #include "model/bundle/BundleError.h"
 #include "model/bundle/BundleFormat.h"
 #include "model/bundle/BundleLoad.h"
@@ -88,18 +87,6 @@ TEST(BundleFormat, EveryValueComesBackOfItsKindToTheBit) {
             << "column " << c;
 }
 
-// A bundle whose payload is the given bytes, with a header that is right.
-std::string withPayload(const std::string& payload) {
-    std::string bytes = BundleFormat::Encode(smallBundle());
-    bytes.resize(20 - 12);  // magic and version
-    for (std::uint64_t size = payload.size(), n = 0; n < 8; ++n, size >>= 8)
-        bytes.push_back(static_cast<char>(size));
-    const std::uint32_t crc =
-        Crc32(std::span(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()));
-    for (int n = 0; n < 4; ++n) bytes.push_back(static_cast<char>(crc >> (8 * n)));
-    return bytes + payload;
-}
-
 TEST(BundleFormat, ADamagedBundleIsRefusedWithOneLine) {
     const std::string good = BundleFormat::Encode(smallBundle());
     const std::string payload = good.substr(20);
@@ -124,12 +111,12 @@ TEST(BundleFormat, ADamagedBundleIsRefusedWithOneLine) {
          "数据包版本 2 无法读取 / data bundle version 2, this program reads version 1"},
         {"one byte changed", good.substr(0, 40) + char(good[40] ^ 1) + good.substr(41),
          "数据包已损坏 / the data bundle is damaged: its checksum does not match"},
-        {"a count beyond its bytes, checksum right", withPayload("\x05"),
+        {"a count beyond its bytes, checksum right", BundleFormat::Seal("\x05"),
          "数据包内容无法解析 / the data bundle's contents do not parse (at byte 21)"},
         {"an unknown kind of value, checksum right",
-         withPayload(std::string("\0\1H\1K\1\1K\1\x09", 10)),
+         BundleFormat::Seal(std::string("\0\1H\1K\1\1K\1\x09", 10)),
          "数据包内容无法解析 / the data bundle's contents do not parse (at byte 29)"},
-        {"its own bytes twice, checksum right", withPayload(payload + payload),
+        {"its own bytes twice, checksum right", BundleFormat::Seal(payload + payload),
          "数据包内容无法解析 / the data bundle's contents do not parse (at byte " +
              std::to_string(good.size()) + ")"},
         {"the tables swapped", BundleFormat::Encode(swapped),
