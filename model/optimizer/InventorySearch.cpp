@@ -11,7 +11,9 @@
 // of reach, no later child can enter. Where the objectives and limits rise
 // throughout the box and the archive keeps one inventory per value, an item
 // that another beats in every field they read, for no more gold, is passed
-// over.
+// over. Where the archive holds price classes to bars of their own (a
+// curve's budgets), each class is bounded within its own budget, and the
+// children of a node inherit only the classes still in reach.
 //
 // What the search takes from the model's structure, each checked against
 // plain enumeration by the tests: an item without a rule adds its cells and
@@ -125,6 +127,20 @@ Goal readingGoal(const std::vector<Goal>& objectives, const std::vector<FigureLi
     return reading;
 }
 
+// The prices at which an inventory of a subtree may still enter the
+// archive: its classes outside are out of reach there, and stay so below.
+struct PriceWindow {
+    std::int64_t low = std::numeric_limits<std::int64_t>::min();
+    std::int64_t high = 0;
+};
+
+// The last box bounded and its objectives' bounds: the box changes only
+// now and then as a node's children move on.
+struct BoundMemo {
+    std::optional<TotalsBox> box;
+    std::optional<std::array<long double, 2>> bounds;
+};
+
 class Search {
 public:
     Search(const BuildEvaluator& evaluator, const OptimizerRequest& request,
@@ -154,14 +170,15 @@ private:
     void findDominators();
     void prepareSuffixes();
     void measureRuleEffects(const Node& kept);
-    void visit(const Node& node, std::size_t from, int slotsLeft);
+    void visit(const Node& node, std::size_t from, int slotsLeft, PriceWindow live);
     void offer(const Node& node);
-    std::optional<TotalsBox> reachable(const Node& node, std::size_t from, int slotsLeft) const;
+    std::optional<TotalsBox> reachable(const Node& node, std::size_t from, int slotsLeft,
+                                       std::int64_t budget) const;
+    bool narrowToLiveClasses(const Node& node, std::size_t from, int slotsLeft,
+                             PriceWindow& live, BoundMemo& memo) const;
     std::int64_t priceFloor(const Node& node, std::size_t from) const;
 
     std::optional<std::array<long double, 2>> objectiveBounds(const TotalsBox& box) const;
-    bool mayWin(const std::optional<std::array<long double, 2>>& bounds, const Node& node,
-                std::size_t from) const;
     std::optional<ScoredInventory> score(const Node& node, const CItem& totals) const;
     long double limitShortfall(const CItem& totals) const;
     bool affordable(const Node& node, const Candidate& candidate, int slotsLeft) const;
@@ -536,14 +553,13 @@ bool Search::affordable(const Node& node, const Candidate& candidate, int slotsL
     return candidate.price <= left + (slotsLeft - 1) * m_refundPerSlot;
 }
 
-// The totals of every inventory that adds to the node's items up to
-// slotsLeft plain items from position `from` on; nullopt when none is
-// affordable.
-std::optional<TotalsBox> Search::reachable(const Node& node, std::size_t from,
-                                           int slotsLeft) const {
+// The totals of every inventory within `budget` that adds to the node's
+// items up to slotsLeft plain items from position `from` on; nullopt when
+// none is affordable.
+std::optional<TotalsBox> Search::reachable(const Node& node, std::size_t from, int slotsLeft,
+                                           std::int64_t budget) const {
     const Suffix& suffix = m_suffixes[from];
-    const long double budgetLeft =
-        m_pricesExact ? m_request.budget - node.totals.PriceTotal : INFINITY;
+    const long double budgetLeft = m_pricesExact ? budget - node.totals.PriceTotal : INFINITY;
 
     TotalsBox box;
     box.base = node.totals;
@@ -593,10 +609,32 @@ std::optional<std::array<long double, 2>> Search::objectiveBounds(const TotalsBo
     return bounds;
 }
 
-bool Search::mayWin(const std::optional<std::array<long double, 2>>& bounds, const Node& node,
-                    std::size_t from) const {
-    // At best equal: only a cheaper inventory could still enter.
-    return bounds && m_archive.mayAdmit(*bounds, priceFloor(node, from));
+// Narrows `live` to the archive's price classes that may still admit an
+// inventory adding items from `from` on, each bounded within its own budget
+// (at best equal: only a cheaper inventory could still enter); false when
+// none may. A class left out stays out for every later position and every
+// child: their inventories are among these, and the bars only rise.
+bool Search::narrowToLiveClasses(const Node& node, std::size_t from, int slotsLeft,
+                                 PriceWindow& live, BoundMemo& memo) const {
+    const std::int64_t floor = std::max(live.low, priceFloor(node, from));
+    const std::vector<std::int64_t> ends = m_archive.priceClasses(floor);
+    const auto mayEnter = [&](std::size_t k) {
+        std::optional<TotalsBox> box = reachable(node, from, slotsLeft, std::min(ends[k], live.high));
+        if (!box) return false;
+        if (!memo.box || box->lower != memo.box->lower || box->upper != memo.box->upper) {
+            memo.bounds = objectiveBounds(*box);
+            memo.box = std::move(box);
+        }
+        const std::int64_t classFloor = k == 0 ? floor : std::max(floor, ends[k - 1] + 1);
+        return memo.bounds && m_archive.mayAdmit(*memo.bounds, classFloor);
+    };
+    std::size_t first = 0, last = ends.size();  // the live classes: [first, last)
+    while (last > first + 1 && ends[last - 2] >= live.high) --last;
+    while (first < last && !mayEnter(first)) ++first;
+    if (first == last) return false;
+    if (first > 0) live.low = std::max(live.low, ends[first - 1] + 1);
+    for (; last - 1 > first && !mayEnter(last - 1); --last) live.high = ends[last - 2];
+    return true;
 }
 
 // The least any inventory adding items from `from` on can cost.
@@ -656,14 +694,14 @@ bool Search::stopping() {
     return m_stopped;
 }
 
-void Search::visit(const Node& node, std::size_t from, int slotsLeft) {
+void Search::visit(const Node& node, std::size_t from, int slotsLeft, PriceWindow live) {
     offer(node);
     if (slotsLeft == 0) return;
     const bool root = node.count == static_cast<int>(m_request.keep.size());
-    // The bound covers every inventory that adds items from p on, and it
-    // only shrinks as p grows; it changes only where the box does.
-    std::optional<TotalsBox> lastBox;
-    std::optional<std::array<long double, 2>> bounds;
+    // The bounds cover every inventory that adds items from p on, and they
+    // only shrink as p grows.
+    BoundMemo memo;
+    bool bounded = false;
     // Where the goal rises throughout the node's first box, a dominated
     // item is never needed: swapping in its dominator loses nothing.
     std::optional<bool> rises;
@@ -672,25 +710,24 @@ void Search::visit(const Node& node, std::size_t from, int slotsLeft) {
         if (root) m_share = static_cast<double>(p) / m_candidates.size();
         // With one slot left a child costs less to evaluate than a bound:
         // bound once, then take every child.
-        if (slotsLeft > 1 || !lastBox) {
-            std::optional<TotalsBox> box = reachable(node, p, slotsLeft);
-            if (!box) return;
-            if (!lastBox || box->lower != lastBox->lower || box->upper != lastBox->upper) {
-                bounds = objectiveBounds(*box);
-                lastBox = std::move(box);
-            }
-            if (!mayWin(bounds, node, p)) return;
+        if (slotsLeft > 1 || !bounded) {
+            if (!narrowToLiveClasses(node, p, slotsLeft, live, memo)) return;
+            bounded = true;
         }
         if (m_oneByValue && p >= m_plainStart && m_lastDominator[p] &&
             *m_lastDominator[p] >= from) {
-            if (!rises) rises = m_bounds.goalRisesThroughout(*lastBox);
+            if (!rises) {
+                const std::optional<TotalsBox> box =
+                    reachable(node, p, slotsLeft, m_request.budget);
+                rises = box && m_bounds.goalRisesThroughout(*box);
+            }
             if (*rises) continue;
         }
         const Candidate& candidate = m_candidates[p];
         if (!affordable(node, candidate, slotsLeft)) continue;
         // Rejected here, rejected with anything added: the same cells fail.
         if (const std::optional<Node> child = childOf(node, candidate))
-            visit(*child, p, slotsLeft - 1);
+            visit(*child, p, slotsLeft - 1, live);
     }
 }
 
@@ -712,7 +749,7 @@ SearchOutcome Search::run() {
         seekGoodFrontier(kept, free);
     else
         seekGoodStart(kept, free);
-    visit(kept, 0, free);
+    visit(kept, 0, free, {.high = m_request.budget});
     if (m_progress && !m_stopped) m_progress(1.0);
     return {m_archive.entries(), m_found, !m_stopped, m_cancelled,
             m_evaluator.evaluations() - m_startEvaluations};

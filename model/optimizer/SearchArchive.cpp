@@ -83,6 +83,16 @@ public:
         return priceFloor <= best.price;
     }
 
+    // Budgets with the same best share a bar: the class ends at the last.
+    std::vector<std::int64_t> priceClasses(std::int64_t priceFloor) const override {
+        std::vector<std::int64_t> ends;
+        for (std::size_t i = firstAffording(priceFloor); i < m_budgets.size(); ++i) {
+            const bool sameAsNext = i + 1 < m_budgets.size() && sameBest(m_best[i], m_best[i + 1]);
+            if (!sameAsNext) ends.push_back(m_budgets[i]);
+        }
+        return ends;
+    }
+
     // The distinct bests, the largest budget's first.
     std::vector<ScoredInventory> entries() const override {
         std::vector<ScoredInventory> distinct;
@@ -94,6 +104,11 @@ public:
     }
 
 private:
+    static bool sameBest(const std::optional<ScoredInventory>& a,
+                         const std::optional<ScoredInventory>& b) {
+        return a.has_value() == b.has_value() && (!a || a->inventory == b->inventory);
+    }
+
     std::size_t firstAffording(std::int64_t price) const {
         return static_cast<std::size_t>(
             std::lower_bound(m_budgets.begin(), m_budgets.end(), price) - m_budgets.begin());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     // `priceFloor` could still enter.
     virtual bool mayAdmit(const std::array<long double, 2>& bounds,
                           std::int64_t priceFloor) const = 0;
+    // The archive's price classes at or above `priceFloor`, as the prices
+    // that close them, ascending: each class's inventories are held to one
+    // bar (a curve's budgets with one best between them), so a search may
+    // bound each class within its own budget. One class of every price
+    // where one bar holds for all; none where no price may enter.
+    virtual std::vector<std::int64_t> priceClasses(std::int64_t /*priceFloor*/) const {
+        return {std::numeric_limits<std::int64_t>::max()};
+    }
     // What the archive holds, best first (by the first objective).
     virtual std::vector<ScoredInventory> entries() const = 0;
 
