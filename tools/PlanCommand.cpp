@@ -14,6 +14,7 @@ struct Request {
     std::string goalText;
     std::vector<std::int64_t> checkpoints;
     bool json = false;
+    bool total = false;  // the sum over the checkpoints, not each in turn
 };
 
 std::optional<Request> parse(const Arguments& args) {
@@ -21,23 +22,25 @@ std::optional<Request> parse(const Arguments& args) {
         "vexlo-cli plan",
         "--hero SN --level L --goal GOAL --checkpoints a,b,... [--extra S,A,I,ARM,PCT,DMG] "
         "[--keep a,b,...] [--exclude a,b,...] [--min FIGURE=V]... [--max FIGURE=V]... "
-        "[--data DIR] [--json]",
+        "[--total] [--data DIR] [--json]",
         "Plans the buying as the gold comes in: one inventory per checkpoint (the gold spent "
         "by then), each holding the one before it, since nothing is sold. The goal is served "
         "in order: the first checkpoint's inventory is the best for its gold, each later one "
         "the best for its gold among those holding the one before (ties go to the cheaper); "
-        "each step is proven.");
+        "each step is proven. With --total the plan maximises the sum of the goal's values over "
+        "the checkpoints instead, proven as a whole.");
     AddSearchOptions(line);
     line.addOption("goal", "GOAL", "the figure to maximise, or a weighted sum of figures");
     line.addOption("checkpoints", "a,b,...",
                    "the gold spent by each step, rising (or FIRST:LAST:STEP)");
+    line.addFlag("total", "maximise the sum of the goal over the checkpoints");
     line.addFlag("json", "print one JSON object instead of a listing");
     if (!line.parse(args)) return std::nullopt;
     const std::optional<std::string> goal = line.value("goal");
     const std::optional<std::string> checkpoints = line.value("checkpoints");
     if (!goal || !checkpoints) throw line.usageError();
     Request request{ReadSearchOptions(line), *goal, ParseGoldList(*checkpoints, "--checkpoints"),
-                    line.isSet("json")};
+                    line.isSet("json"), line.isSet("total")};
     request.options.request.goal = ParseGoalOption(*goal);
     return request;
 }
@@ -48,11 +51,25 @@ std::string boughtText(const std::vector<std::int32_t>& bought) {
     return text.empty() ? "-" : text;
 }
 
+// The sum of the steps' values, where each has one.
+std::optional<long double> totalOf(const std::vector<PlanStep>& plan) {
+    long double sum = 0;
+    for (const PlanStep& step : plan) {
+        if (!step.best.value) return std::nullopt;
+        sum += *step.best.value;
+    }
+    return sum;
+}
+
 void writeJson(const Request& request, const std::vector<PlanStep>& plan) {
     JsonWriter json;
     json.beginObject();
     json.key("goal");
     json.text(request.goalText);
+    if (request.total) {
+        json.key("total");
+        WriteValue(json, totalOf(plan));
+    }
     json.key("steps");
     json.beginArray();
     for (const PlanStep& step : plan) {
@@ -78,8 +95,9 @@ int plan(const Arguments& args) {
     const Request& request = *parsed;
     SearchSession session(request.options);
     const std::vector<PlanStep> plan = Searching([&] {
-        return PlanPurchases(session.evaluator(), session.request(), request.checkpoints,
-                             TerminalProgress());
+        const auto planner = request.total ? PlanPurchasesForTotal : PlanPurchases;
+        return planner(session.evaluator(), session.request(), request.checkpoints,
+                       TerminalProgress());
     });
     if (request.json) {
         writeJson(request, plan);
@@ -91,9 +109,12 @@ int plan(const Arguments& args) {
                         ValueText(step.best.value), std::to_string(step.best.price),
                         ItemList(step.best.inventory, ","), step.best.proven ? "true" : "false"});
     }
-    std::fputs(
-        AlignedTable({"checkpoint", "buy", "value", "price", "items", "proven"}, rows).c_str(),
-        stdout);
+    const std::string heading =
+        request.total ? "total " + ValueText(totalOf(plan)) : std::string();
+    std::fputs(SearchTable(false, heading, {"checkpoint", "buy", "value", "price", "items", "proven"},
+                           rows)
+                   .c_str(),
+               stdout);
     return 0;
 }
 

@@ -24,3 +24,16 @@ std::vector<PlanStep> PlanPurchases(const BuildEvaluator& evaluator,
                                     const OptimizerRequest& request,
                                     const std::vector<std::int64_t>& checkpoints,
                                     const OptimizerProgress& progress = {});
+
+// A buying order that maximises the sum of the goal's values over the
+// checkpoints instead, each inventory again holding the one before and
+// meeting the limits; proven as a whole. Of plans with the same sum, the
+// one PlanPurchases gives, else the first by the optimizer's order at the
+// first checkpoint, then at the second, and so on. An inventory whose goal
+// has no value counts in no sum; where no plan has a sum, the answer is
+// PlanPurchases's. Each step reports the whole search's proof, and the
+// first step its evaluations. Throws as PlanPurchases does.
+std::vector<PlanStep> PlanPurchasesForTotal(const BuildEvaluator& evaluator,
+                                            const OptimizerRequest& request,
+                                            const std::vector<std::int64_t>& checkpoints,
+                                            const OptimizerProgress& progress = {});

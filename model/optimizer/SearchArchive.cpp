@@ -1,6 +1,7 @@
 #include "model/optimizer/SearchArchive.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/optimizer/BuildOptimizer.h"
 
@@ -118,6 +119,35 @@ private:
     std::vector<std::optional<ScoredInventory>> m_best;  // by budget
 };
 
+class ThresholdArchive final : public SearchArchive {
+public:
+    explicit ThresholdArchive(long double least) : m_least(least) {}
+
+    bool admits(const ScoredInventory& candidate) const override {
+        return candidate.values[0] && *candidate.values[0] >= m_least &&
+               !m_held.contains(candidate.inventory);
+    }
+
+    void add(const ScoredInventory& candidate) override {
+        m_held.insert(candidate.inventory);
+        m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), candidate,
+                                          beatsByFirst),
+                         candidate);
+        ++m_changes;
+    }
+
+    bool mayAdmit(const std::array<long double, 2>& bounds, std::int64_t) const override {
+        return bounds[0] != kNoDefinedValue && bounds[0] >= m_least;
+    }
+
+    std::vector<ScoredInventory> entries() const override { return m_entries; }
+
+private:
+    long double m_least;
+    std::vector<ScoredInventory> m_entries;  // best first
+    std::set<InventorySlots> m_held;
+};
+
 // The staircase: x ascending, y strictly descending.
 class ParetoArchive final : public SearchArchive {
 public:
@@ -173,6 +203,10 @@ std::unique_ptr<SearchArchive> MakeRankedArchive(int count) {
 
 std::unique_ptr<SearchArchive> MakeBudgetLadder(std::vector<std::int64_t> budgets) {
     return std::make_unique<BudgetLadder>(std::move(budgets));
+}
+
+std::unique_ptr<SearchArchive> MakeThresholdArchive(long double least) {
+    return std::make_unique<ThresholdArchive>(least);
 }
 
 std::unique_ptr<SearchArchive> MakeParetoArchive() {

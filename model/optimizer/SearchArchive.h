@@ -59,6 +59,9 @@ std::unique_ptr<SearchArchive> MakeRankedArchive(int count);
 // optimizer's order of the first objective: the best for the largest budget
 // and every cheaper inventory that is the best for a smaller one.
 std::unique_ptr<SearchArchive> MakeBudgetLadder(std::vector<std::int64_t> budgets);
+// Every inventory whose first objective is defined and at least `least`,
+// best first by the optimizer's order.
+std::unique_ptr<SearchArchive> MakeThresholdArchive(long double least);
 // The Pareto set of two objectives: every inventory with both values
 // defined that no other inventory matches on both and beats on one; of
 // inventories equal on both, the one first by price, then by serial numbers.

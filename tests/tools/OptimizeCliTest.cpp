@@ -144,6 +144,24 @@ TEST_F(OptimizeCli, FrontierCurveAndPlan) {
         EXPECT_LE(step.toObject()["price"].toInt(), step.toObject()["checkpoint"].toInt());
         held = now;
     }
+
+    // --total: the total is the steps' sum, and no less than the plan served in turn gives.
+    const auto sumOf = [](const QJsonArray& planSteps) {
+        double sum = 0;
+        for (const QJsonValue& step : planSteps) sum += step.toObject()["value"].toDouble();
+        return sum;
+    };
+    const QStringList small = QStringList{"plan", "--goal", "dps", "--checkpoints", "500,1000,1600",
+                                          "--json"} +
+                              hero;
+    const CliRun inTurn = RunVexloCli(small);
+    const CliRun total = RunVexloCli(small + QStringList{"--total"});
+    ASSERT_EQ(total.exitCode, 0) << total.err;
+    const QJsonObject totalPlan = JsonObjectOf(total);
+    EXPECT_TRUE(totalPlan["steps"].toArray()[0].toObject()["proven"].toBool());
+    EXPECT_DOUBLE_EQ(totalPlan["total"].toDouble(), sumOf(totalPlan["steps"].toArray()));
+    // Here the plan served in turn spends its first gold on what leads nowhere.
+    EXPECT_GT(totalPlan["total"].toDouble(), sumOf(JsonObjectOf(inTurn)["steps"].toArray()));
 }
 
 TEST_F(OptimizeCli, BadOptionsSayWhatIsWrong) {

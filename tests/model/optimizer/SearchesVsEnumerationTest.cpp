@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "model/optimizer/BudgetCurve.h"
@@ -223,6 +224,83 @@ TEST_P(SearchesVsEnumeration, PlanServesEachCheckpointGivenTheOneBefore) {
                       static_cast<long>(plan[i].bought.size()));
         before = plan[i].best.inventory;
     }
+}
+
+// The sub-multisets of an inventory, each as ascending slots.
+std::vector<InventorySlots> partsOf(const InventorySlots& whole) {
+    std::vector<std::int32_t> items(whole.begin(), whole.end());
+    std::erase(items, 0);
+    std::vector<InventorySlots> parts;
+    for (unsigned mask = 0; mask < (1u << items.size()); ++mask) {
+        InventorySlots part{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (mask >> i & 1u) part[n++] = items[i];
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+TEST_P(SearchesVsEnumeration, PlanForTotalHasTheLargestSumOfAnyPlan) {
+    const std::vector<std::int64_t> checkpoints = {c.request.budget, c.request.budget + 400,
+                                                   c.request.budget + 1100};
+    // Now and then with limits, which every step must meet.
+    OptimizerRequest request = c.request;
+    if (pick(3) == 0) request.limits = drawLimits();
+    const std::vector<PlanStep> plan = PlanPurchasesForTotal(*evaluator, request, checkpoints);
+
+    // The best sum of a plan ending in each inventory, checkpoint by
+    // checkpoint, summed in checkpoint order as the planner sums.
+    std::map<InventorySlots, long double> best;
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        OptimizerRequest atCheckpoint = request;
+        atCheckpoint.budget = checkpoints[i];
+        std::map<InventorySlots, long double> next;
+        for (const EnumeratedInventory& e : EnumerateInventories(*evaluator, atCheckpoint)) {
+            const std::optional<long double> value = GoalValue(request.goal, e.figures);
+            if (!value) continue;
+            if (i == 0) {
+                next[e.inventory] = *value;
+                continue;
+            }
+            std::optional<long double> before;
+            for (const InventorySlots& part : partsOf(e.inventory)) {
+                if (const auto held = best.find(part); held != best.end())
+                    before = std::max(before.value_or(-INFINITY), held->second);
+            }
+            if (before) next[e.inventory] = *before + *value;
+        }
+        best = std::move(next);
+    }
+    std::optional<long double> expected;
+    for (const auto& [inventory, sum] : best) expected = std::max(expected.value_or(-INFINITY), sum);
+
+    if (!expected) {
+        // No plan has a sum: the answer is the plan served in turn.
+        const std::vector<PlanStep> inTurn = PlanPurchases(*evaluator, request, checkpoints);
+        ASSERT_EQ(plan.size(), inTurn.size());
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            EXPECT_EQ(plan[i].best.inventory, inTurn[i].best.inventory);
+        }
+        return;
+    }
+    ASSERT_EQ(plan.size(), checkpoints.size());
+    long double sum = 0;
+    std::optional<InventorySlots> before;
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        SCOPED_TRACE("checkpoint " + std::to_string(checkpoints[i]));
+        const OptimizerResult& step = plan[i].best;
+        EXPECT_TRUE(step.proven);
+        EXPECT_LE(step.price, checkpoints[i]);
+        if (before) {
+            EXPECT_TRUE(holds(step.inventory, *before));
+        }
+        ASSERT_TRUE(step.value);
+        sum += *step.value;
+        before = step.inventory;
+    }
+    EXPECT_EQ(sum, *expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomPools, SearchesVsEnumeration, ::testing::Range(0u, 60u));
