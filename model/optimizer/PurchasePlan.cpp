@@ -71,13 +71,24 @@ public:
             m_evaluations += step.best.evaluations;
             m_proven = m_proven && step.best.proven;
         }
-        if (!m_proven || plan.size() != m_checkpoints.size() || !measureCeilings()) return plan;
-        m_best = sumOf(plan);
-        for (const PlanStep& step : plan) m_bestChain.push_back(step.best);
+        if (!m_proven) return plan;
+        // No plan has a sum: the plan served in turn stands, proven only if
+        // the search that says so was.
+        const auto inTurn = [&] {
+            for (PlanStep& step : plan) step.best.proven = m_proven;
+            return plan;
+        };
+        if (!measureCeilings()) return inTurn();
+        // The plan served in turn, where it reaches the last checkpoint with
+        // a sum, is the first to beat; one cut short beats nothing.
+        if (plan.size() == m_checkpoints.size()) m_best = sumOf(plan);
+        if (m_best) {
+            for (const PlanStep& step : plan) m_bestChain.push_back(step.best);
+        }
         std::vector<std::int32_t> held = m_request.keep;
         std::sort(held.begin(), held.end());
         extend(0, held, 0);
-        if (!m_best) return plan;
+        if (!m_best) return inTurn();
         plan.clear();
         std::vector<std::int32_t> before = held;
         for (std::size_t i = 0; i < m_bestChain.size(); ++i) {
@@ -100,11 +111,12 @@ private:
         const CurveResult curve = BestValueCurve(m_evaluator, any, m_checkpoints);
         m_evaluations += curve.evaluations;
         m_proven = m_proven && curve.proven;
+        if (!m_proven) return false;
         for (const CurvePoint& point : curve.points) {
             if (!point.found || !point.best.value) return false;
             m_ceilings.push_back(*point.best.value);
         }
-        return m_proven;
+        return true;
     }
 
     static std::optional<long double> sumOf(const std::vector<PlanStep>& plan) {
@@ -142,7 +154,7 @@ private:
     void extend(std::size_t i, const std::vector<std::int32_t>& held, long double sum) {
         if (!m_proven) return;
         if (i == m_checkpoints.size()) {
-            if (sum > *m_best) {
+            if (!m_best || sum > *m_best) {
                 m_best = sum;
                 m_bestChain = m_chain;
             }
@@ -163,9 +175,9 @@ private:
         step.evaluationLimit = remaining();
         // Below this no value can lift the sum past the best; the room
         // covers the roundings of the sums, which the exact test below meets.
-        const long double least = *m_best - boundAfter(i, sum);
-        const std::unique_ptr<SearchArchive> archive =
-            MakeThresholdArchive(least - (std::fabs(least) + std::fabs(*m_best) + 1) * 0x1p-40L);
+        const long double least = m_best ? *m_best - boundAfter(i, sum) : -INFINITY;
+        const long double room = m_best ? (std::fabs(least) + std::fabs(*m_best) + 1) * 0x1p-40L : 0;
+        const std::unique_ptr<SearchArchive> archive = MakeThresholdArchive(least - room);
         const SearchOutcome outcome =
             SearchInventories(m_evaluator, step, {m_request.goal}, *archive, false, m_progress);
         m_evaluations += outcome.evaluations;
@@ -173,7 +185,7 @@ private:
         for (const ScoredInventory& kept : outcome.kept) {
             if (!m_proven) return;
             const long double next = sum + *kept.values[0];
-            if (boundAfter(i, next) <= *m_best) break;
+            if (m_best && boundAfter(i, next) <= *m_best) break;
             m_chain.push_back(resultOf(kept));
             extend(i + 1, heldItems(kept.inventory), next);
             m_chain.pop_back();
