@@ -172,8 +172,9 @@ private:
             const int shift = std::countl_zero(m_significand);
             return {sign(), kMinExponent - shift, m_significand << shift};
         }
-        return {sign(), biased() - kBias, m_significand};
+        return unpackNormal();
     }
+    constexpr Unpacked unpackNormal() const { return {sign(), biased() - kBias, m_significand}; }
 
     // An exact value in the normal range.
     static constexpr ExtendedFloat fromMagnitude(Sign sign, std::uint64_t magnitude) {
@@ -242,9 +243,9 @@ private:
     [[gnu::always_inline]] static constexpr ExtendedFloat add(ExtendedFloat a, ExtendedFloat b, bool subtract) {
         if (a.isUnusual() || b.isUnusual()) [[unlikely]]
             return addUnusual(a, b, subtract);
-        Unpacked y = b.unpack();
+        Unpacked y = b.unpackNormal();
         y.sign ^= subtract ? kSignBit : 0;
-        return addFinite(a.unpack(), y);
+        return addFinite(a.unpackNormal(), y);
     }
     [[gnu::noinline]] static constexpr ExtendedFloat addUnusual(ExtendedFloat a, ExtendedFloat b, bool subtract) {
         if (a.isNan() || b.isNan()) return propagateNan(a, b);  // a NaN keeps its sign
@@ -297,7 +298,7 @@ private:
     [[gnu::always_inline]] static constexpr ExtendedFloat multiply(ExtendedFloat a, ExtendedFloat b) {
         if (a.isUnusual() || b.isUnusual()) [[unlikely]]
             return multiplyUnusual(a, b);
-        return multiplyFinite(a.unpack(), b.unpack());
+        return multiplyFinite(a.unpackNormal(), b.unpackNormal());
     }
     [[gnu::noinline]] static constexpr ExtendedFloat multiplyUnusual(ExtendedFloat a, ExtendedFloat b) {
         const Sign sign = a.sign() ^ b.sign();
@@ -352,7 +353,7 @@ private:
     [[gnu::always_inline]] static constexpr ExtendedFloat divide(ExtendedFloat a, ExtendedFloat b) {
         if (a.isUnusual() || b.isUnusual()) [[unlikely]]
             return divideUnusual(a, b);
-        return divideFinite(a.unpack(), b.unpack());
+        return divideFinite(a.unpackNormal(), b.unpackNormal());
     }
     [[gnu::noinline]] static constexpr ExtendedFloat divideUnusual(ExtendedFloat a, ExtendedFloat b) {
         const Sign sign = a.sign() ^ b.sign();
@@ -388,19 +389,16 @@ private:
         const auto sign = static_cast<Sign>((word >> (kWordBits - 1)) << 15);
         const int exponentField = static_cast<int>(word >> kFractionBits) & kMaxFormatBiased;
         const std::uint64_t fractionField = word & ((typename Format::Word{1} << kFractionBits) - 1);
-        if (exponentField == kMaxFormatBiased) {
-            if (fractionField == 0) return infinity(sign);
-            // Loaded as the x87 loads it: the payload on top, quieted.
-            return make(sign, kMaxBiased, kIntegerBit | kQuietBit | (fractionField << (63 - kFractionBits)));
-        }
-        if (exponentField == 0) {
-            if (fractionField == 0) return zero(sign);
+        if (exponentField != 0 && exponentField != kMaxFormatBiased) [[likely]]
+            return make(sign, exponentField - Format::kBias + kBias, kIntegerBit | (fractionField << (63 - kFractionBits)));
+        if (fractionField == 0) return exponentField == 0 ? zero(sign) : infinity(sign);
+        if (exponentField == 0) {  // subnormal: normal here
             const int shift = std::countl_zero(fractionField);
             const int exponent = 1 - Format::kBias - kFractionBits + 63 - shift;
             return make(sign, exponent + kBias, fractionField << shift);
         }
-        return make(sign, exponentField - Format::kBias + kBias,
-                     kIntegerBit | (fractionField << (63 - kFractionBits)));
+        // NaN, loaded as the x87 loads it: the payload on top, quieted.
+        return make(sign, kMaxBiased, kIntegerBit | kQuietBit | (fractionField << (63 - kFractionBits)));
     }
 
     // The encoding in the format, rounded once to nearest, ties to even.
@@ -429,8 +427,9 @@ private:
         // exponent, none when all lie below one half of its last place. A
         // carry into the top bit makes the smallest normal number, whose
         // exponent field 1 is that bit.
-        const int shift = 64 - Format::kPrecision + kMinFormatExponent - unpack().exponent;
-        return sign | (shift <= 64 ? roundedHigh(U128{unpack().significand} << (64 - shift)) : 0);
+        const Unpacked u = unpack();
+        const int shift = 64 - Format::kPrecision + kMinFormatExponent - u.exponent;
+        return sign | (shift <= 64 ? roundedHigh(U128{u.significand} << (64 - shift)) : 0);
     }
 
     constexpr ExtendedFloat integral(bool nearest) const {
