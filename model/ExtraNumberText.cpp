@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <system_error>
 
 #include "model/IntegerRange.h"
+#include "numeric/Extended.h"
 
 namespace {
 
@@ -88,6 +88,10 @@ std::optional<std::int32_t> ReadExtraNumber(std::string_view text) {
     const std::optional<NumberShape> shape = shapeOf(text);
     if (!shape) return std::nullopt;
 
+    // long double holds every extended value (the x87 format, or binary128
+    // on arm64 and in WebAssembly); the value the game holds is that read
+    // rounded to the extended format, whose halves decide the integer: a
+    // text a little above 2.5 is 2.5 there.
     long double value = 0;
     const char* first = shape->canonical.data();
     const char* last = first + shape->canonical.size();
@@ -100,8 +104,7 @@ std::optional<std::int32_t> ReadExtraNumber(std::string_view text) {
     }
     if (error != std::errc{} || end != last) return std::nullopt;
 
-    // Ties to even: the program never leaves the round-to-nearest mode.
-    const long double nearest = std::nearbyint(value);
+    const Extended nearest = ExtendedMath::nearestIntegral(ExtendedMath::fromLongDouble(value));
     if (nearest < IntegerRange::kMin || nearest > IntegerRange::kMax) return std::nullopt;
     return static_cast<std::int32_t>(nearest);
 }

@@ -19,7 +19,7 @@ aarch64-linux-gnu-g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -I. \
   tests/exactness/Exactness.cpp "${sources[@]}" -o "$out/vexlo-exactness"
 
 start=$(date +%s)
-for run in "operations 1000000 1" "figures 10000 7"; do
+for run in "operations 1000000 1" "figures 10000 7" "texts 2000 3"; do
   # shellcheck disable=SC2086 # the run is its words
   "$build/tests/exactness/vexlo-exactness-native" $run > "$out/x86-64.txt"
   # shellcheck disable=SC2086

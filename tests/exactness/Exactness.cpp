@@ -7,12 +7,15 @@
 //       of COUNT results on operands from tests/numeric/ExtendedOperands.h
 //   vexlo-exactness figures COUNT SEED — per random build, a digest of its
 //       statistics, derived figures, their texts and every breakdown step
+//   vexlo-exactness texts COUNT SEED — random extra-bonus texts next to
+//       a half, each with the integer read from it
 //
 // Equal output means equal bits: the digests cover every bit of every value.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +24,7 @@
 #include "model/Calculation.h"
 #include "model/CalculationSteps.h"
 #include "model/DamageReduction.h"
+#include "model/ExtraNumberText.h"
 #include "model/IntegerRange.h"
 #include "numeric/Extended.h"
 #include "tests/numeric/ExtendedOperands.h"
@@ -224,19 +228,40 @@ void figures(int count, std::uint64_t seed) {
     }
 }
 
+// Texts of 20 to 40 digits a little above or below an integer and a half:
+// read in binary128 and then rounded, or in the extended format at once,
+// they must give the same integer.
+void texts(int count, std::uint64_t seed) {
+    Random r(seed);
+    for (int i = 0; i < count; ++i) {
+        // One draw a statement: the order of a call's arguments differs
+        // between compilers.
+        std::string text = r.coin() ? "-" : "";
+        text += std::to_string(r.below(1u << 31));
+        const bool aboveHalf = r.coin();
+        text += aboveHalf ? ".5" : ".4";
+        text.append(12 + r.below(24), aboveHalf ? '0' : '9');
+        text += static_cast<char>('0' + r.below(10));
+        const std::optional<std::int32_t> value = ReadExtraNumber(text);
+        std::printf("%s %s\n", text.c_str(), value ? std::to_string(*value).c_str() : "none");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc == 4 ? argv[1] : "";
-    if (mode != "operations" && mode != "figures") {
-        std::fprintf(stderr, "usage: vexlo-exactness operations|figures COUNT SEED\n");
+    if (mode != "operations" && mode != "figures" && mode != "texts") {
+        std::fprintf(stderr, "usage: vexlo-exactness operations|figures|texts COUNT SEED\n");
         return 2;
     }
     const int count = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 0);
     if (mode == "operations")
         operations(count, seed);
-    else
+    else if (mode == "figures")
         figures(count, seed);
+    else
+        texts(count, seed);
     return 0;
 }

@@ -17,6 +17,8 @@ const NumberCase kCases[] = {
     {"13.5", 14},
     {"0.4", 0},
     {"-2.5", -2},
+    {"2.5000000000000000000001", 2},  // read to extended precision first: 2.5 there
+    {"3.4999999999999999999999", 4},  // 3.5 there
     {" 7 ", 7},  // blanks on both sides
     {"+3", 3},
     {"1e3", 1000},
