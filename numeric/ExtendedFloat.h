@@ -194,14 +194,16 @@ private:
                          : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
     }
 
-    // The upper 64 bits rounded by the lower ones, to nearest, ties to even;
-    // 0 when the rounding carries out of them. (rest | last bit) is above
-    // one half exactly when the rest is, or is the half and the last bit odd.
-    [[gnu::always_inline]] static constexpr std::uint64_t roundedHigh(U128 value) {
-        const auto kept = static_cast<std::uint64_t>(value >> 64);
-        const auto rest = static_cast<std::uint64_t>(value);
+    // The kept bits rounded by the rest below them (its top bit worth one
+    // half of the last kept place), to nearest, ties to even; 0 when the
+    // rounding carries out of 64 bits. (rest | last bit) is above one half
+    // exactly when the rest is, or is the half and the last bit odd.
+    [[gnu::always_inline]] static constexpr std::uint64_t rounded(std::uint64_t kept, std::uint64_t rest) {
         constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
         return kept + ((rest | (kept & 1)) > kHalf ? 1 : 0);
+    }
+    [[gnu::always_inline]] static constexpr std::uint64_t roundedHigh(U128 value) {
+        return rounded(static_cast<std::uint64_t>(value >> 64), static_cast<std::uint64_t>(value));
     }
 
     // Rounds significand × 2^(exponent − 127), the significand's top bit
@@ -412,7 +414,8 @@ private:
         if (!isUnusual() && exponent >= kMinFormatExponent) [[likely]] {
             // Normal in the format or beyond it: the top bits rounded; a
             // carry out of them is one more in the exponent field.
-            const std::uint64_t kept = roundedHigh(U128{m_significand} << Format::kPrecision);
+            const std::uint64_t kept =
+                rounded(m_significand >> (64 - Format::kPrecision), m_significand << Format::kPrecision);
             const std::uint64_t field =
                 static_cast<std::uint64_t>(exponent + Format::kBias) + (kept >> Format::kPrecision);
             if (field >= kMaxFormatBiased) return sign | (kMaxFormatBiased << kFractionBits);
@@ -443,10 +446,10 @@ private:
             const bool aboveHalf = u.exponent == -1 && u.significand > kIntegerBit;
             return nearest && aboveHalf ? fromMagnitude(u.sign, 1) : zero(u.sign);
         }
-        // The whole part in the upper half (at least 1), the fraction below.
-        const U128 split = U128{u.significand} << (u.exponent + 1);
-        const std::uint64_t whole = nearest ? roundedHigh(split) : static_cast<std::uint64_t>(split >> 64);
-        return fromMagnitude(u.sign, whole);
+        // The whole part (at least 1) and the fraction, each shift below 64.
+        const std::uint64_t whole = u.significand >> (63 - u.exponent);
+        const std::uint64_t fraction = u.significand << (u.exponent + 1);
+        return fromMagnitude(u.sign, nearest ? rounded(whole, fraction) : whole);
     }
 
     constexpr std::int64_t truncatedInteger() const {
