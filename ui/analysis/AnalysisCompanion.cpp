@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QShortcut>
 
-#include "model/BuildChanges.h"
+#include "model/session/ShownSession.h"
 #include "ui/analysis/AnalysisPages.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/builds/BuildTools.h"
@@ -34,7 +34,7 @@ AnalysisCompanion::~AnalysisCompanion() {
 
 void AnalysisCompanion::open() {
     if (!m_window) {
-        m_window = std::make_unique<AnalysisWindow>(CurrentBuild());
+        m_window = std::make_unique<AnalysisWindow>(ShownSession().build());
         AddAnalysisPages(*m_window, m_mainWindow);
         m_window->installEventFilter(this);
         m_window->setCompact(m_placer.compactLayout());

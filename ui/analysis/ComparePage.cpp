@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/BuildChanges.h"
+#include "model/session/ShownSession.h"
 #include "model/Calculation.h"
 #include "model/FailureSink.h"
 #include "model/HeroRecords.h"
@@ -44,7 +44,7 @@ ComparePage::ComparePage(BuildTools& tools, QWidget* parent)
     layout->addWidget(m_note);
     layout->addWidget(m_table);
     // A new pin changes this page whether it is in front or not.
-    tools.onPinned(this, [this] { showBuild(CurrentBuild()); });
+    tools.onPinned(this, [this] { showBuild(ShownSession().build()); });
 }
 
 QString ComparePage::title() const {

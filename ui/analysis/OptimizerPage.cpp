@@ -21,6 +21,7 @@
 #include "model/OpenedRecords.h"
 #include "model/builds/FigureComparison.h"
 #include "model/optimizer/OptimizerGoal.h"
+#include "model/session/ShownSession.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/analysis/FigureChoices.h"
 #include "ui/analysis/FigureTableModel.h"
@@ -202,7 +203,7 @@ OptimizerPage::OptimizerPage(TForm1& mainWindow, QWidget* parent)
     : AnalysisPage(parent),
       m_mainWindow(mainWindow),
       m_shopItems(ShopItems()),
-      m_current(CurrentBuild()),
+      m_current(ShownSession().build()),
       m_widgets(std::make_unique<Widgets>()) {
     setObjectName("OptimizerPage");
     buildWidgets();

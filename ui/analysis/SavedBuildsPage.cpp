@@ -10,7 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "model/BuildChanges.h"
+#include "model/session/ShownSession.h"
 #include "model/HeroRecords.h"
 #include "model/OpenedRecords.h"
 #include "model/files/SavedBuildsList.h"
@@ -165,7 +165,7 @@ void SavedBuildsPage::saveCurrent() {
     if (const int row = selectedRow();
         row >= 0 && m_builds[static_cast<std::size_t>(row)].name == typed)
         typed.clear();
-    const Build build = CurrentBuild();
+    const Build build = ShownSession().build();
     // Without a typed name, the first free one of the list the change meets.
     const auto name = std::make_shared<std::string>(typed);
     change([typed, build, name](std::vector<SavedBuild>& builds) {

@@ -4,11 +4,11 @@
 #include <QGuiApplication>
 
 #include "data/DataAccess.h"
-#include "model/BuildChanges.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCode.h"
 #include "model/builds/BuildCodeError.h"
 #include "model/builds/DataFingerprint.h"
+#include "model/session/ShownSession.h"
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/ClickPlayer.h"
 #include "ui/platform/DisplayText.h"
@@ -27,7 +27,7 @@ std::uint32_t fingerprintHere() {
 
 void BuildClipboard::CopyCode(TForm1&) {
     QGuiApplication::clipboard()->setText(
-        ToQString(EncodeBuildCode({CurrentBuild(), fingerprintHere()})));
+        ToQString(EncodeBuildCode({ShownSession().build(), fingerprintHere()})));
 }
 
 bool BuildClipboard::PasteCode(TForm1& form) {

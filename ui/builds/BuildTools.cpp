@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-#include "model/BuildChanges.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCodeError.h"
+#include "model/session/ShownSession.h"
 #include "ui/builds/BuildClipboard.h"
 #include "ui/builds/BuildMessages.h"
 #include "ui/builds/ClickPlayer.h"
@@ -107,7 +107,7 @@ void BuildTools::redo() {
 }
 
 void BuildTools::pinCurrent() {
-    pin(CurrentBuild());
+    pin(ShownSession().build());
     confirm(kPinned, m_mainWindow);
 }
 

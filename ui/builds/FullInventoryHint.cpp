@@ -4,10 +4,8 @@
 #include <QMouseEvent>
 #include <string>
 
-#include "model/BuildChanges.h"
 #include "model/BuildRules.h"
-#include "model/CommonItem.h"
-#include "model/builds/BuildEdits.h"
+#include "model/session/ShownSession.h"
 #include "ui/builds/Confirmation.h"
 #include "ui/platform/ControlRegistry.h"
 #include "ui/windows/Unit1.h"
@@ -45,8 +43,7 @@ bool FullInventoryHint::eventFilter(QObject* watched, QEvent* event) {
     // Judged before the click is handled: whether this good fits at all.
     if (buysByMouse(*event) || buysByKey(*event)) {
         const Control* good = ControlOf(watched);
-        if (good != nullptr &&
-            !WithItemBought(CurrentBuild(), BuildRules::SerialAt(CurrentShop, good->tag))) {
+        if (good != nullptr && !BuildRules::FirstEmptySlot(ShownSession().build().slots)) {
             ShowConfirmation(*static_cast<QWidget*>(watched), QString::fromUtf8(kText));
         }
     }

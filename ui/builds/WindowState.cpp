@@ -1,15 +1,15 @@
 #include "ui/builds/WindowState.h"
 
-#include "model/BuildChanges.h"
-#include "model/CommonItem.h"
+#include "model/CommonSub.h"
+#include "model/session/ShownSession.h"
 #include "ui/windows/Unit1.h"
 
 WindowState CaptureWindowState(TForm1& form) {
     WindowState state;
-    state.build = CurrentBuild();
+    state.build = ShownSession().build();
     for (std::size_t i = 0; i < state.extraTexts.size(); ++i)
         state.extraTexts[i] = form.caption(kExtraInputs[i]);
     state.tavern = CurrentPub;
-    state.shop = CurrentShop;
+    state.shop = ShownSession().shop();
     return state;
 }
