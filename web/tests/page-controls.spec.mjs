@@ -14,7 +14,7 @@ const controls = [
   { name: 'level down', act: (p) => p.locator('#level-down').click(), sends: [['stepLevel', -1]] },
   { name: 'a typed level', act: (p) => p.locator('#level').fill('12').then(() => p.locator('#level').press('Enter')),
     sends: [['setLevel', 12]] },
-  { name: 'a shop', act: (p) => p.getByRole('button', { name: '第3号商店' }).click(), sends: [['openShop', 3]] },
+  { name: 'a shop', act: (p) => p.getByRole('button', { name: '商店 3', exact: true }).click(), sends: [['openShop', 3]] },
   { name: 'a good', act: (p) => p.locator('.good[data-place="4"]').click(), sends: [['buy', 1, 4]] },
   { name: 'a filled slot', act: (p) => p.locator('.slot[data-slot="2"]').click(), sends: [['sell', 2]] },
   { name: 'typed extras, the text itself where not a number', act: async (p) => {

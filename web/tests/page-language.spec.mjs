@@ -32,6 +32,7 @@ test('English changes every label and is remembered; Chinese comes back', async 
   await page.locator('#language').click();
   expect(await unmarkedChinese(page)).toEqual([]);
   await expect(page.locator('.hero-card[data-sn="101"]')).toHaveText('Dawn hero number 1');
+  await expect(page.getByRole('button', { name: 'Shop 3', exact: true })).toBeVisible();  // a shop without a name
   await page.reload();
   await page.locator('body[data-ready="true"]').waitFor();
   await expect(page.locator('h1')).toHaveText(labels.pageTitle.en);

@@ -1,13 +1,14 @@
-// A row of buttons for the taverns or the shops: the one in front pressed, each named in the page's language.
+// A row of buttons for the taverns or the shops: the one in front pressed, each named in the page's language. A
+// record the core sends without a name is called by its number ("酒馆 3"), never left as an empty button.
 import { el } from '../dom.js';
-import { localName } from '../language.js';
+import { localName, t } from '../language.js';
 
-export function frontButtons(records, isFront, bringToFront) {
+export function frontButtons(records, { numberOf, numberedLabel, isFront, bringToFront }) {
   return records.map((record) => el('button', {
     type: 'button',
     class: 'tab',
     'aria-pressed': String(isFront(record)),
-    text: localName(record.name, record.nameEn),
+    text: localName(record.name, record.nameEn) || `${t(numberedLabel)} ${numberOf(record)}`,
     onclick: () => bringToFront(record),
   }));
 }

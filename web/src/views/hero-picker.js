@@ -12,8 +12,12 @@ export class HeroPicker {
   render(state) {
     if (unchangedSince(this, state.tavern, state.build.hero)) return;
     const { taverns } = this.session.records;
-    replaceChildren(byId('taverns'), frontButtons(taverns, (tavern) => tavern.tavern === state.tavern,
-      (tavern) => this.session.run((core) => core.selectTavern(tavern.tavern))));
+    replaceChildren(byId('taverns'), frontButtons(taverns, {
+      numberOf: (tavern) => tavern.tavern,
+      numberedLabel: 'tavern',
+      isFront: (tavern) => tavern.tavern === state.tavern,
+      bringToFront: (tavern) => this.session.run((core) => core.selectTavern(tavern.tavern)),
+    }));
     const front = taverns.find((tavern) => tavern.tavern === state.tavern) ?? taverns[0];
     replaceChildren(byId('hero-list'), (front?.heroes ?? []).map((hero) => el('button', {
       type: 'button',

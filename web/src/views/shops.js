@@ -13,8 +13,12 @@ export class Shops {
   render(state) {
     if (unchangedSince(this, state.shop)) return;
     const { shops } = this.session.records;
-    replaceChildren(byId('shops'), frontButtons(shops, (shop) => shop.shop === state.shop,
-      (shop) => this.session.run((core) => core.openShop(shop.shop))));
+    replaceChildren(byId('shops'), frontButtons(shops, {
+      numberOf: (shop) => shop.shop,
+      numberedLabel: 'shop',
+      isFront: (shop) => shop.shop === state.shop,
+      bringToFront: (shop) => this.session.run((core) => core.openShop(shop.shop)),
+    }));
     const front = shops.find((shop) => shop.shop === state.shop);
     replaceChildren(byId('goods'), (front?.items ?? []).filter((item) => item.offered).map((item) => {
       const name = localName(item.name, item.nameEn);

@@ -18,7 +18,8 @@ const records = {
       (_, i) => hero(101 + i, i === 1 ? markup : `晨光英雄${i + 1}号`, i === 1 ? markup : `Dawn hero number ${i + 1}`)) },
     { tavern: 2, name: '暮色酒馆', nameEn: 'Duskfall Inn', heroes: [hero(201, '夜巡者', 'Night Warden')] },
   ],
-  shops: Array.from({ length: 12 }, (_, s) => ({ shop: s + 1, name: `第${s + 1}号商店`, nameEn: `Shop number ${s + 1}`,
+  // shops without names, as the real core sends them: the page calls them by number
+  shops: Array.from({ length: 12 }, (_, s) => ({ shop: s + 1,
     items: Array.from({ length: 12 }, (_, p) => item(1000 + s * 100 + p + 1, p + 1,
       `奇物${s + 1}-${p + 1}号长名字`, `Curio ${s + 1}-${p + 1} with a long name`, 100 * (p + 1))) })),
 };
