@@ -11,7 +11,8 @@
 #              FUZZ_SECONDS (not part of make test)
 # make web   — the static web page in $(BUILD)/web; make web-serve serves it
 #              on localhost (WEB_PORT); make test-web-page runs its browser
-#              tests in Debian's chromium (also in make test)
+#              tests in Debian's chromium (also in make test); make
+#              test-web-core runs the page on the real core against vexlo-cli
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -23,7 +24,7 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
-  web-deps web web-serve web-screenshots test-web-page bench-web
+  web-deps web web-serve web-screenshots test-web-page test-web-core bench-web
 
 all: build
 
@@ -135,7 +136,12 @@ bench-web: web
 # The page's own behaviour (layout, languages, messages, commands) with a
 # stand-in for the core, in Debian's chromium.
 test-web-page: web-deps
-	cd web && BUILD=$(abspath $(BUILD)) npx playwright test
+	cd web && BUILD=$(abspath $(BUILD)) npx playwright test --project=page
+
+# The page on the real core in build/web: figures, codes and the optimizer
+# against vexlo-cli.
+test-web-core: web
+	cd web && BUILD=$(abspath $(BUILD)) npx playwright test --project=core
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,12 @@ export default defineConfig({
   workers: 1,  // the machine's two cores are shared; one browser at a time keeps timings honest
   timeout: 60_000,
   reporter: [['list']],
+  // The page's own behaviour against the stand-in core, and the page on the real WebAssembly core (make
+  // test-web-core, which builds the site first).
+  projects: [
+    { name: 'page', testIgnore: /core-[a-z]+\.spec\.mjs$/ },
+    { name: 'core', testMatch: /core-[a-z]+\.spec\.mjs$/ },
+  ],
   use: {
     browserName: 'chromium',
     launchOptions: { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' },

@@ -1,9 +1,9 @@
 // With the real WebAssembly core: builds clicked together on the page show exactly the figures
 // `vexlo-cli stats --json` prints for the same build, and codes travel between the page and the tool.
 import { test, expect, openPage } from './fixtures.mjs';
-import { cliJson, coreBuilt, pick, seededRandom, vexloCli } from './real-core.mjs';
+import { cliJson, pick, seededRandom, vexloCli } from './real-core.mjs';
 
-test.skip(!coreBuilt, 'the WebAssembly core is not built in this tree');
+test.skip(!'the WebAssembly core is not built in this tree');
 
 const randomBuilds = 200;
 

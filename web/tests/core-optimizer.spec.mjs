@@ -1,9 +1,9 @@
 // With the real WebAssembly core: the optimizer in the page's worker answers as `vexlo-cli optimize` does, and a
 // search can be cancelled.
 import { test, expect, openPage } from './fixtures.mjs';
-import { cliJson, coreBuilt, vexloCli } from './real-core.mjs';
+import { cliJson, vexloCli } from './real-core.mjs';
 
-test.skip(!coreBuilt, 'the WebAssembly core is not built in this tree');
+test.skip(!'the WebAssembly core is not built in this tree');
 
 const cases = [
   { name: 'the README example', hero: 74, level: 25, budget: 6000, goal: 'dps', slots: 6 },

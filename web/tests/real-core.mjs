@@ -1,11 +1,7 @@
-// What the tests against the real core share: whether it is built, the command-line tool's answers, and a seeded
-// random source so that a failing build can be made again.
+// What the tests against the real core share: the command-line tool's answers, and a seeded random source so that
+// a failing build can be made again.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { cli, dataTree, realSite } from './paths.mjs';
-
-export const coreBuilt = existsSync(join(realSite, 'vexlo-core-api.mjs'));
+import { cli, dataTree } from './paths.mjs';
 
 export function vexloCli(...args) {
   return execFileSync(cli, [...args, '--data', dataTree], { encoding: 'utf8' });
