@@ -10,8 +10,8 @@ export default defineConfig({
   // The page's own behaviour against the stand-in core, and the page on the real WebAssembly core (make
   // test-web-core, which builds the site first).
   projects: [
-    { name: 'page', testIgnore: /core-[a-z]+\.spec\.mjs$/ },
-    { name: 'core', testMatch: /core-[a-z]+\.spec\.mjs$/ },
+    { name: 'page', testIgnore: /core-[a-z]+\.test\.mjs$/ },
+    { name: 'core', testMatch: /core-[a-z]+\.test\.mjs$/ },
   ],
   use: {
     browserName: 'chromium',
