@@ -14,8 +14,16 @@ CliRun run(const QString& program, const QStringList& args, const QProcessEnviro
     process.setProcessEnvironment(environment);
     if (inChild) process.setChildProcessModifier(inChild);
     process.start(program, args);
-    process.waitForFinished(kTimeoutMs);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+    if (!process.waitForFinished(kTimeoutMs)) {
+        // A run that never ended, or never started, is a failure: its exit
+        // code would read 0 and its half-written output would pass for a result.
+        const QString why = process.errorString();
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, (program + ' ' + args.join(' ') + ": " + why).toStdString()};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
 }
 

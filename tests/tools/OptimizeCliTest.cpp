@@ -151,13 +151,14 @@ TEST_F(OptimizeCli, FrontierCurveAndPlan) {
         for (const QJsonValue& step : planSteps) sum += step.toObject()["value"].toDouble();
         return sum;
     };
-    const QStringList small = QStringList{"plan", "--goal", "dps", "--checkpoints", "500,1000,1600",
+    const QStringList small = QStringList{"plan", "--goal", "dps", "--checkpoints", "350,900",
                                           "--json"} +
                               hero;
     const CliRun inTurn = RunVexloCli(small);
     const CliRun total = RunVexloCli(small + QStringList{"--total"});
     ASSERT_EQ(total.exitCode, 0) << total.err;
     const QJsonObject totalPlan = JsonObjectOf(total);
+    ASSERT_EQ(totalPlan["steps"].toArray().size(), 2) << total.out;
     EXPECT_TRUE(totalPlan["steps"].toArray()[0].toObject()["proven"].toBool());
     EXPECT_DOUBLE_EQ(totalPlan["total"].toDouble(), sumOf(totalPlan["steps"].toArray()));
     // Here the plan served in turn spends its first gold on what leads nowhere.

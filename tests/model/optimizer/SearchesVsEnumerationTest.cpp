@@ -26,8 +26,14 @@ protected:
         evaluator.emplace(OpenedGameRecords(), c.hero, c.level, c.extras);
         random.seed(GetParam());
         all = EnumerateInventories(*evaluator, c.request);
-        // A kept item over the budget or rejected: every search refuses.
-        if (all.empty()) GTEST_SKIP() << "no inventory within the budget";
+        // A kept item over the budget or rejected leaves nothing to search:
+        // the refusal is OptimizerVsEnumeration's case, so here the pool is
+        // searched without the kept item.
+        if (all.empty()) {
+            c.request.keep.clear();
+            all = EnumerateInventories(*evaluator, c.request);
+        }
+        ASSERT_FALSE(all.empty()) << "the empty inventory is always within the budget";
     }
 
     std::size_t pick(std::size_t size) {
