@@ -11,7 +11,7 @@ for (const [name, hash, named] of [['foreign', 'VX1-FOREIGN', 'VX1-FOREIGN'], ['
   test(`a refused code (${name}) says why, and the page goes on with the build it has`, async ({ page, standInUrl }) => {
     await openPage(page, `${standInUrl}#${hash}`);
     await expect(page.locator('#notice')).toHaveText(`链接中的配装码无法使用，已显示默认配装： 配装码无法识别：${named}`);
-    await expect(page.locator('#figures [data-field="hero.HP"]')).toHaveText('1234');
+    await expect(page.locator('#figures [data-text="hp"]')).toHaveText('1234');
     expect(new URL(page.url()).hash).toBe('#VX1-STANDIN');
   });
 }

@@ -75,5 +75,5 @@ test('a hero record the core cannot read is named in its panel, and the rest of 
   await page.evaluate(() => { globalThis.standInCore.hero = () => { throw new Error('英雄资料无法读取。'); }; });
   await page.locator('.hero-card[data-sn="103"]').click();
   await expect(page.locator('#hero-info')).toHaveText('英雄资料无法读取。');
-  await expect(page.locator('#figures [data-field="hero.HP"]')).toHaveText('1234');
+  await expect(page.locator('#figures [data-text="hp"]')).toHaveText('1234');
 });

@@ -8,6 +8,7 @@ test('names, skills, steps, codes and typed text with markup stay text', async (
   await page.locator('body[data-ready="true"]').waitFor();
   await expect(page.locator('#notice')).toContainText(tag);
   await expect(page.locator('.hero-card[data-sn="102"]')).toHaveText(tag);
+  await expect(page.locator('#figures [data-text="attackIntervalTip"]')).toHaveText(`攻击速度(攻击间隔)${tag}`);
   await page.locator('#tab-breakdown').click();
   await expect(page.locator('.breakdown')).toContainText(tag);
   await page.locator('#tab-optimizer').click();

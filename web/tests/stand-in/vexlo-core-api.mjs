@@ -33,6 +33,16 @@ const stats = {
   derived: { damagePerHit: 53, attacksPerSecond: 0.73529411, dps: 38.970588235294116, ehp: 1861.8528000000001 },
 };
 
+// The statistics area's captions and tooltips as the model forms them; one carries markup.
+const texts = {
+  hp: '1234', mp: '567', level: '7', strength: '30+6', agility: '22', intelligence: '18+-3', damage: '38-44+12',
+  armor: '3+ 5.5', inventory: '物品栏(2750)', hpRegenTip: '生命回复速度:2.52', mpRegenTip: '魔法回复速度:1.04',
+  attackIntervalTip: `攻击速度(攻击间隔)${markup}`,
+  attackTip: '攻击力:38-44+12\r种类:英雄\r范围:128\r速度:1.36(125%)',
+  armorTip: '护甲:3+ 5.5(2.08)\r伤害减少:34%\r移动速度:310',
+  attributesTip: '英雄属性:\r力量:\r--主要属性\r-每点增加1点伤害',
+};
+
 const skills = {
   HeroName: '晨光英雄1号', HeroNameEn: 'Dawn hero number 1', HeroTitleCN: '风行者', HeroTitleEn: 'Windwalker',
   HeroQuality: 1, AttackRange: 128, Skill1Name: '疾风步', Skill1Introduce: '向前疾行一段距离。', Skill1Note: '',
@@ -59,7 +69,8 @@ export async function openCore(bytes) {
     calls,
     records: () => records,
     hero: () => skills,
-    state: () => ({ tavern: 1, shop: 1, build, canUndo: changed, canRedo: false, code: 'VX1-STANDIN', stats, failures: [] }),
+    state: () => ({ tavern: 1, shop: 1, build, canUndo: changed, canRedo: false, code: 'VX1-STANDIN', stats, texts,
+      failures: [] }),
     breakdown: () => ({ ...stats, breakdown: { HP: [{ text: '初始生命', value: 150 }, { text: markup, value: 1234 }] } }),
     growth: () => Array.from({ length: 25 }, (_, i) => ({ ...stats, hero: { ...stats.hero, Level: i + 1, HP: 100 * (i + 1) } })),
     ranking: () => records.taverns.flatMap((t) => t.heroes).map((h) => ({ HeroSN: h.sn, HeroName: h.name, ...stats })),
