@@ -11,9 +11,9 @@ if (!site || !outDir) {
   process.exit(2);
 }
 const shots = [
-  { file: 'web-desktop.png', width: 1280, height: 900 },
-  { file: 'web-phone.png', width: 360, height: 740 },
-  { file: 'web-phone-figures.png', width: 360, height: 740, scrollTo: '#heading-figures' },
+  { file: 'web-1280.png', width: 1280, height: 900 },
+  { file: 'web-360.png', width: 360, height: 740 },
+  { file: 'web-360-figures.png', width: 360, height: 740, scrollTo: '#heading-figures' },
 ];
 
 const server = await serveFolder(site);

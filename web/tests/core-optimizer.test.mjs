@@ -3,8 +3,6 @@
 import { test, expect, openPage } from './fixtures.mjs';
 import { cliJson, vexloCli } from './real-core.mjs';
 
-test.skip(!'the WebAssembly core is not built in this tree');
-
 const cases = [
   { name: 'the README example', hero: 74, level: 25, budget: 6000, goal: 'dps', slots: 6 },
   { name: 'effective hit points on a small budget', hero: 7, level: 10, budget: 2500, goal: 'ehp', slots: 6 },

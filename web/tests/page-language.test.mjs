@@ -2,29 +2,7 @@
 // only in Chinese (skills, breakdown steps, refusals) are marked as Chinese, and are the only Chinese left.
 import { test, expect, openPage } from './fixtures.mjs';
 import { labels } from '../src/labels.js';
-
-const tabs = ['growth', 'breakdown', 'ranking', 'optimizer'];
-
-// Visible text outside the parts marked as Chinese, per analysis tab.
-async function unmarkedChinese(page) {
-  const found = [];
-  for (const tab of tabs) {
-    await page.locator(`#tab-${tab}`).click();
-    await page.locator('#analysis > *').first().waitFor();
-    found.push(...await page.evaluate(() => {
-      const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-      const texts = [];
-      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        const parent = node.parentElement;
-        if (!/[\u4e00-\u9fff]/.test(node.textContent) || parent.closest('[lang^="zh"]:not(html)')) continue;
-        if (parent.closest('[hidden], noscript, option:not(:checked)')) continue;
-        texts.push(node.textContent);
-      }
-      return texts;
-    }));
-  }
-  return [...new Set(found)];
-}
+import { unmarkedChinese } from './unmarked-chinese.mjs';
 
 test('English changes every label and is remembered; Chinese comes back', async ({ page, standInUrl }) => {
   await openPage(page, standInUrl);

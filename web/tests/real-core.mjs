@@ -11,6 +11,12 @@ export function cliJson(...args) {
   return JSON.parse(vexloCli(...args, '--json'));
 }
 
+// `vexlo-cli stats --json` for each build ({hero, level, items, extras}), in order.
+export function statsOfBuilds(builds) {
+  return builds.map(({ hero, level, items, extras }) => cliJson('stats', '--hero', String(hero), '--level', String(level),
+    '--items', items.join(','), '--extra', extras.join(',')));
+}
+
 // Small, fast and the same on every machine (mulberry32).
 export function seededRandom(seed) {
   let a = seed >>> 0;
