@@ -2,6 +2,14 @@
 // model refuses leaves the build as it is and says why.
 import { t } from './language.js';
 
+// Browsers throttle history changes made in quick succession (chromium spent more time on them than on the click's
+// figures), so the address is written once the clicks pause, outside the click's frame.
+const addressDelayMs = 150;
+
+function linkTo(code) {
+  return `${location.origin}${location.pathname}${location.search}#${code}`;
+}
+
 export function codeInAddress() {
   const raw = location.hash.replace(/^#/, '');
   let text = raw;
@@ -17,6 +25,7 @@ export function codeInAddress() {
 // for the page to run once the default build is shown.
 export function followAddress(session) {
   let written = null;
+  let pending = 0;
   const open = (code) => {
     if (!code || code === written) return;
     const result = session.core.applyCode(code);
@@ -25,23 +34,30 @@ export function followAddress(session) {
   };
   const arrived = codeInAddress();
   session.afterDraw.push((state) => {
+    clearTimeout(pending);
     if (!state.code || state.code === codeInAddress()) return;
     written = state.code;
-    history.replaceState(null, '', `#${state.code}`);
+    pending = setTimeout(() => history.replaceState(null, '', `#${state.code}`), addressDelayMs);
   });
   window.addEventListener('hashchange', () => open(codeInAddress()));
   return () => open(arrived);
 }
 
-export function enableCopyLink(session) {
+// The build's code in view, to copy into the desktop program (Ctrl+Shift+V) or vexlo-cli, and the link that opens it.
+export function enableSharing(session) {
   const button = document.getElementById('copy-link');
-  session.afterDraw.push((state) => { button.disabled = !state.code; });
+  const code = document.getElementById('build-code');
+  session.afterDraw.push((state) => {
+    button.disabled = !state.code;
+    code.textContent = state.code ?? '—';
+  });
   button.addEventListener('click', async () => {
+    const link = linkTo(session.state.code);
     try {
-      await navigator.clipboard.writeText(location.href);
+      await navigator.clipboard.writeText(link);
       session.showNotice(t('linkCopied'));
     } catch {
-      session.showNotice(location.href);  // no clipboard here: the link to copy by hand
+      session.showNotice(link);  // no clipboard here: the link to copy by hand
     }
   });
 }

@@ -15,6 +15,7 @@ export const labels = {
   undo: { zh: '撤销', en: 'Undo' },
   redo: { zh: '重做', en: 'Redo' },
   copyLink: { zh: '复制链接', en: 'Copy link' },
+  buildCode: { zh: '配装码', en: 'Build code' },
   heroes: { zh: '英雄', en: 'Heroes' },
   taverns: { zh: '酒馆', en: 'Taverns' },
   tavern: { zh: '酒馆', en: 'Tavern' },

@@ -4,7 +4,7 @@ import { applyLabels, onLanguageChange, setLanguage, currentLanguage, t } from '
 import { PageError, fetchBundle, hasWebAssembly, importCoreApi, openCoreWith } from './core-loader.js';
 import { byId } from './dom.js';
 import { Session } from './session.js';
-import { enableCopyLink, followAddress } from './address.js';
+import { enableSharing, followAddress } from './address.js';
 import { createViews } from './views/all.js';
 
 function showNotice(text, kind = 'info') {
@@ -33,7 +33,7 @@ async function start() {
     byId('page').hidden = false;
     showNotice('');
     onLanguageChange(() => session.redraw());
-    enableCopyLink(session);
+    enableSharing(session);
     const openAddress = followAddress(session);
     session.redraw();
     openAddress();

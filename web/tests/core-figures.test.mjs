@@ -36,6 +36,7 @@ function readShownBuild() {
   const tipLines = Object.fromEntries([...document.querySelectorAll('#figures .explanation')]
     .map((node) => [node.dataset.text, [...node.querySelectorAll('.line')].map((line) => line.textContent)]));
   return {
+    code: document.getElementById('build-code').textContent,
     hero: Number(document.querySelector('.hero-card[aria-pressed="true"]').dataset.sn),
     level: Number(document.getElementById('level').value),
     items: [...document.querySelectorAll('.slot')].map((slot) => Number(slot.dataset.sn ?? 0)),
@@ -81,8 +82,12 @@ function expectSameFigures(shown, stats) {
 }
 
 test(`${randomBuilds} random builds clicked through the page equal vexlo-cli stats`, async ({ page, realUrl }) => {
+  test.setTimeout(240_000);  // about 40 s here; the CI machine is slower
   const random = seededRandom(2026);
   await openPage(page, realUrl);
+  // The optimizer's tab in front: it asks the core nothing until a search, where the growth tab would compute and
+  // plot 25 levels after every build, which this test does not look at.
+  await page.locator('#tab-optimizer').click();
   const shown = [];
   for (let n = 0; n < randomBuilds; n += 1) {
     const choices = Array.from({ length: choicesPerBuild }, random);
@@ -96,7 +101,8 @@ test(`${randomBuilds} random builds clicked through the page equal vexlo-cli sta
     await test.step(`build ${n}: ${JSON.stringify(build)}`, () => expectSameFigures(build, expected[n]));
 });
 
-test('a link with a code opens that build, and the page\'s code works in vexlo-cli', async ({ page, realUrl }) => {
+test('a link with a code opens that build, and the page\'s copied link works in vexlo-cli', async ({ page, realUrl }) => {
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   const code = vexloCli('code', '--hero', '7', '--level', '13', '--items', '1,2', '--extra', '1,2,3,4,5,6').trim();
   await openPage(page, `${realUrl}#${code}`);
   await expect(page.locator('#notice')).toBeHidden();
@@ -104,7 +110,9 @@ test('a link with a code opens that build, and the page\'s code works in vexlo-c
   expect(opened).toMatchObject({ hero: 7, level: 13, items: [1, 2, 0, 0, 0, 0], extras: [1, 2, 3, 4, 5, 6] });
   expectSameFigures(opened, cliJson('stats', '--build', code));
   await page.locator('#level-up').click();
-  const copied = decodeURIComponent(new URL(page.url()).hash.slice(1));
+  await page.locator('#copy-link').click();
+  const copied = decodeURIComponent(new URL(await page.evaluate(() => navigator.clipboard.readText())).hash.slice(1));
   expect(copied).not.toBe(code);
   expectSameFigures(await page.evaluate(readShownBuild), cliJson('stats', '--build', copied));
+  await expect.poll(() => decodeURIComponent(new URL(page.url()).hash.slice(1))).toBe(copied);
 });

@@ -37,8 +37,10 @@ for (const search of cases) {
 
 test('a search cancelled shows no answer, and the next one runs', async ({ page, realUrl }) => {
   await openBuild(page, realUrl, cases[0]);
-  await page.locator('#optimizer-budget').fill('60000');
+  // Seconds of search even natively (vexlo-cli takes about 3 s on the machine it was chosen on).
+  await page.locator('#optimizer-budget').fill('9000');
   await page.locator('#optimizer-run').click();
+  await expect(page.locator('#optimizer-status')).toContainText('搜索中');
   await page.locator('#optimizer-cancel').click();
   await expect(page.locator('#optimizer-status')).toHaveText('已取消。');
   await expect(page.locator('#optimizer-result')).toHaveCount(0);

@@ -12,13 +12,14 @@ for (const [name, hash, named] of [['foreign', 'VX1-FOREIGN', 'VX1-FOREIGN'], ['
     await openPage(page, `${standInUrl}#${hash}`);
     await expect(page.locator('#notice')).toHaveText(`链接中的配装码无法使用，已显示默认配装： 配装码无法识别：${named}`);
     await expect(page.locator('#figures [data-text="hp"]')).toHaveText('1234');
-    expect(new URL(page.url()).hash).toBe('#VX1-STANDIN');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#VX1-STANDIN');
   });
 }
 
-test('the address follows the build, and a code pasted into it later is opened', async ({ page, standInUrl }) => {
+test('the address and the code shown follow the build, and a code pasted into the address later is opened', async ({ page, standInUrl }) => {
   await openPage(page, standInUrl);
-  expect(new URL(page.url()).hash).toBe('#VX1-STANDIN');
+  await expect(page.locator('#build-code')).toHaveText('VX1-STANDIN');
+  await expect.poll(() => new URL(page.url()).hash).toBe('#VX1-STANDIN');
   await page.evaluate(() => { location.hash = '#VX1-GOOD7'; });
   await expect.poll(() => page.evaluate(() => globalThis.standInCore.calls.at(-1))).toEqual(['applyCode', 'VX1-GOOD7']);
 });
