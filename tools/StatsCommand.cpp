@@ -9,12 +9,13 @@
 #include "model/OpenedRecords.h"
 #include "model/analysis/Breakdown.h"
 #include "model/analysis/HeroList.h"
-#include "tools/BreakdownOutput.h"
+#include "model/report/BreakdownOutput.h"
+#include "model/report/RecordText.h"
+#include "model/report/StatsJson.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
-#include "tools/RecordText.h"
 #include "tools/TableText.h"
 
 namespace {
@@ -119,29 +120,9 @@ const HeroField& heroField(std::string_view name) {
                          [&](const HeroField& f) { return f.name == name; });
 }
 
-// The figures beyond the statistics area, null where undefined.
-void writeDerived(JsonWriter& json, const DerivedFigures& derived) {
-    json.key("derived");
-    WriteDerivedFigures(json, derived);
-}
-
 // The steps of the build, from the calculation itself.
 std::vector<FieldBreakdown> breakdown(const Build& build) {
     return BreakDown(OpenedGameRecords(), build);
-}
-
-// The hero as the window holds it showing the build, with the build's
-// totals and derived figures.
-void writeRecord(JsonWriter& json, const CHero& hero, const Build& build,
-                 const Evaluation& evaluation, bool withBreakdown) {
-    json.beginObject();
-    WriteHeroAndItems(json, hero, "hero", evaluation.items, "items");
-    writeDerived(json, evaluation.derived);
-    if (withBreakdown) {
-        json.key("breakdown");
-        WriteBreakdown(json, breakdown(build));
-    }
-    json.endObject();
 }
 
 std::vector<std::string> mainFigureNames() {
@@ -181,7 +162,9 @@ int printStats(const Arguments& args) {
         const Evaluation evaluation = gameData.evaluate(build);
         const CHero hero = HeroShowing(loaded, build, evaluation);
         if (request.output == Output::Json) {
-            writeRecord(json, hero, build, evaluation, request.breakdown);
+            const std::vector<FieldBreakdown> steps =
+                request.breakdown ? breakdown(build) : std::vector<FieldBreakdown>{};
+            WriteStatsRecord(json, hero, evaluation, request.breakdown ? &steps : nullptr);
         } else if (range || request.output == Output::Csv) {
             rows.push_back(mainFigures(hero));
         } else {
