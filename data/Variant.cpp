@@ -9,6 +9,7 @@
 #include "data/DataError.h"
 #include "data/NumberFormat.h"
 #include "data/ValueForMessage.h"
+#include "numeric/ReadReal.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ std::optional<std::variant<std::int64_t, double>> ParseNumber(std::string_view t
     auto [wholeEnd, wholeError] = std::from_chars(text.data(), end, whole);
     if (wholeError == std::errc() && wholeEnd == end) return whole;
     double real = 0;
-    auto [realEnd, realError] = std::from_chars(text.data(), end, real);
-    if (realError == std::errc() && realEnd == end && std::isfinite(real)) return real;
+    if (ReadReal(text, real) == std::errc() && std::isfinite(real)) return real;
     return std::nullopt;
 }
 

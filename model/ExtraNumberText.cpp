@@ -1,12 +1,12 @@
 #include "model/ExtraNumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <system_error>
 
 #include "model/IntegerRange.h"
 #include "numeric/Extended.h"
+#include "numeric/ReadReal.h"
 
 namespace {
 
@@ -93,16 +93,14 @@ std::optional<std::int32_t> ReadExtraNumber(std::string_view text) {
     // rounded to the extended format, whose halves decide the integer: a
     // text a little above 2.5 is 2.5 there.
     long double value = 0;
-    const char* first = shape->canonical.data();
-    const char* last = first + shape->canonical.size();
-    const auto [end, error] = std::from_chars(first, last, value);
+    const std::errc error = ReadReal(shape->canonical, value);
     if (error == std::errc::result_out_of_range) {
         // Too large for an extended real: no number. Too small: it is 0 to
         // every digit the field can hold.
         if (shape->magnitude > 0) return std::nullopt;
         return 0;
     }
-    if (error != std::errc{} || end != last) return std::nullopt;
+    if (error != std::errc{}) return std::nullopt;
 
     const Extended nearest = ExtendedMath::nearestIntegral(ExtendedMath::fromLongDouble(value));
     if (nearest < IntegerRange::kMin || nearest > IntegerRange::kMax) return std::nullopt;

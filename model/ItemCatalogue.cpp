@@ -55,7 +55,9 @@ std::int32_t ItemCatalogue::priceOf(
 
 const ItemCatalogue::Item* FindOffered(const std::vector<ItemCatalogue::Item>& offered,
                                        std::int32_t sn) {
-    const auto item = std::ranges::lower_bound(offered, sn, {}, &ItemCatalogue::Item::sn);
+    const auto item =
+        std::lower_bound(offered.begin(), offered.end(), sn,
+                         [](const ItemCatalogue::Item& item, std::int32_t key) { return item.sn < key; });
     return item != offered.end() && item->sn == sn ? &*item : nullptr;
 }
 

@@ -19,6 +19,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "numeric/BitCast.h"
+
 class ExtendedFloat {
 public:
     // The x87 encoding: the significand and the sign-and-exponent word.
@@ -42,8 +44,8 @@ public:
             *this = fromMagnitude(0, static_cast<std::uint64_t>(value));
         }
     }
-    constexpr ExtendedFloat(double value) { *this = fromBinary<Double>(std::bit_cast<std::uint64_t>(value)); }
-    constexpr ExtendedFloat(float value) { *this = fromBinary<Single>(std::bit_cast<std::uint32_t>(value)); }
+    constexpr ExtendedFloat(double value) { *this = fromBinary<Double>(BitCast<std::uint64_t>(value)); }
+    constexpr ExtendedFloat(float value) { *this = fromBinary<Single>(BitCast<std::uint32_t>(value)); }
 
     static constexpr ExtendedFloat fromBits(Bits bits) {
         ExtendedFloat x;
@@ -55,10 +57,10 @@ public:
 
     // Nearest, ties to even; beyond the range ±∞.
     explicit constexpr operator double() const {
-        return std::bit_cast<double>(static_cast<std::uint64_t>(toBinary<Double>()));
+        return BitCast<double>(static_cast<std::uint64_t>(toBinary<Double>()));
     }
     explicit constexpr operator float() const {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(toBinary<Single>()));
+        return BitCast<float>(static_cast<std::uint32_t>(toBinary<Single>()));
     }
     // Toward zero, as a cast; the value must fit (callers clamp first).
     template <std::integral T>

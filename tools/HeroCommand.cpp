@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "model/CommonHero.h"
+#include "model/report/RecordText.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
-#include "tools/RecordText.h"
 
 namespace {
 

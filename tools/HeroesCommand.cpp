@@ -9,11 +9,11 @@
 #include "model/OpenedRecords.h"
 #include "model/analysis/Figures.h"
 #include "model/analysis/HeroList.h"
+#include "model/report/HeroRanking.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
-#include "tools/RecordText.h"
 
 namespace {
 
@@ -61,30 +61,13 @@ std::optional<Request> parse(const Arguments& args) {
     if (const auto items = line.value("items")) request.build.slots = ParseItems(*items);
     if (const auto extras = line.value("extra")) request.build.extras = ParseExtras(*extras);
     if (const auto sort = line.value("sort"); sort && *sort != "HeroSN") {
-        const auto found =
-            std::find_if(kFigureColumns.begin(), kFigureColumns.end(),
-                         [&](const FigureColumn& column) { return column.key == *sort; });
-        if (found == kFigureColumns.end()) throw UsageError("--sort takes one of " + sortKeys());
-        request.sortColumn = static_cast<std::size_t>(found - kFigureColumns.begin());
+        request.sortColumn = FigureColumnIndex(*sort);
+        if (!request.sortColumn) throw UsageError("--sort takes one of " + sortKeys());
     }
     return request;
 }
 
-struct Row {
-    const ListedHero* hero;
-    FigureRow figures;
-};
-
-// Highest first; undefined figures last; ties in serial-number order.
-void sortRows(std::vector<Row>& rows, std::size_t column) {
-    std::stable_sort(rows.begin(), rows.end(), [column](const Row& a, const Row& b) {
-        const std::optional<double>& x = a.figures[column].value;
-        const std::optional<double>& y = b.figures[column].value;
-        return x && (!y || *x > *y);
-    });
-}
-
-std::vector<std::string> cells(const Row& row) {
+std::vector<std::string> cells(const RankedHero& row) {
     const ListedHero& hero = *row.hero;
     std::vector<std::string> cells = {std::to_string(hero.hero->HeroSN), hero.hero->HeroName,
                                       std::to_string(hero.tavern),
@@ -97,33 +80,6 @@ std::vector<std::string> header() {
     std::vector<std::string> names(std::begin(kFixedHeader), std::end(kFixedHeader));
     for (const FigureColumn& column : kFigureColumns) names.emplace_back(column.key);
     return names;
-}
-
-std::string jsonOf(const std::vector<Row>& rows, const Build& build) {
-    JsonWriter json;
-    json.beginArray();
-    for (const Row& row : rows) {
-        const ListedHero& listed = *row.hero;
-        json.beginObject();
-        json.key("HeroSN");
-        json.integer(listed.hero->HeroSN);
-        json.key("HeroName");
-        json.text(listed.hero->HeroName);
-        json.key("hero");
-        if (listed.evaluation) {
-            json.beginObject();
-            WriteFields(json, HeroShowing(*listed.hero, build, *listed.evaluation), kHeroFields);
-            json.endObject();
-        } else {
-            json.null();
-        }
-        json.key("derived");
-        WriteDerivedFigures(json,
-                            listed.evaluation ? listed.evaluation->derived : DerivedFigures{});
-        json.endObject();
-    }
-    json.endArray();
-    return json.result() + "\n";
 }
 
 std::string csvOf(const std::vector<std::vector<std::string>>& lines) {
@@ -165,16 +121,14 @@ int listHeroes(const Arguments& args) {
     gameData.sumItems(request.build.slots);
     const std::vector<ListedHero> listed = EvaluateAllHeroes(records, request.build);
 
-    std::vector<Row> rows;
-    for (const ListedHero& hero : listed) rows.push_back({&hero, FigureCells(hero.evaluation)});
-    if (request.sortColumn) sortRows(rows, *request.sortColumn);
+    const std::vector<RankedHero> rows = RankHeroes(listed, request.sortColumn);
 
     std::string out;
     if (request.output == Output::Json) {
-        out = jsonOf(rows, request.build);
+        out = HeroRankingJson(rows, request.build);
     } else {
         std::vector<std::vector<std::string>> lines = {header()};
-        for (const Row& row : rows) lines.push_back(cells(row));
+        for (const RankedHero& row : rows) lines.push_back(cells(row));
         out = request.output == Output::Csv ? csvOf(lines) : tableOf(lines);
     }
     std::fputs(out.c_str(), stdout);

@@ -3,7 +3,8 @@
 #include "model/CommonHero.h"
 #include "model/analysis/HeroList.h"
 #include "tools/CliArguments.h"
-#include "tools/RecordText.h"
+#include "model/report/OptimizerJson.h"
+#include "model/report/RecordText.h"
 #include "tools/SearchOptions.h"
 #include "tools/TableText.h"
 
@@ -51,12 +52,6 @@ std::optional<Request> parse(const Arguments& args) {
     return request;
 }
 
-// The result's hero as the main window would show it.
-struct Shown {
-    CHero hero;
-    Evaluation evaluation;
-};
-
 std::string shortfallText(std::int64_t budget, const LimitShortfall& shortfall) {
     const FigureLimit& limit = shortfall.limit;
     std::string text = "no inventory within the budget " + std::to_string(budget) + " has " +
@@ -68,50 +63,7 @@ std::string shortfallText(std::int64_t budget, const LimitShortfall& shortfall) 
            ValueText(*shortfall.reached);
 }
 
-void writeJson(const Request& request, const OptimizerResult& result, const Shown* shown) {
-    JsonWriter json;
-    json.beginObject();
-    json.key("found");
-    json.boolean(result.found);
-    if (result.found) {
-        WriteInventory(json, result.inventory);
-        json.key("price");
-        json.integer(result.price);
-    }
-    json.key("goal");
-    json.text(request.goalText);
-    if (result.found) {
-        json.key("value");
-        WriteValue(json, result.value);
-    }
-    WriteProof(json, result.proven, result.evaluations);
-    json.key("ranked");
-    json.beginArray();
-    for (const RankedInventory& ranked : result.ranked) {
-        json.beginObject();
-        WriteRanked(json, ranked);
-        json.endObject();
-    }
-    json.endArray();
-    if (result.shortfall) {
-        json.key("shortfall");
-        json.beginObject();
-        json.key("figure");
-        json.text(FigureName(result.shortfall->limit.figure));
-        json.key("atLeast");
-        json.boolean(result.shortfall->limit.atLeast);
-        json.key("limit");
-        WriteValue(json, result.shortfall->limit.value);
-        json.key("reached");
-        WriteValue(json, result.shortfall->reached);
-        json.endObject();
-    }
-    if (shown) WriteHeroAndItems(json, shown->hero, "hero", shown->evaluation.items, "items");
-    json.endObject();
-    std::puts(json.result().c_str());
-}
-
-void writeListing(const Request& request, const OptimizerResult& result, const Shown& shown) {
+void writeListing(const Request& request, const OptimizerResult& result, const ShownBuild& shown) {
     const std::vector<NamedValue> summary = {
         {"inventory", SlotList(result.inventory)},
         {"price", std::to_string(result.price)},
@@ -143,7 +95,7 @@ int optimize(const Arguments& args) {
         [&] { return OptimizeBuild(session.evaluator(), search, TerminalProgress()); });
     if (!result.found) {
         if (request.json)
-            writeJson(request, result, nullptr);
+            std::puts(OptimizerResultJson(request.goalText, result, nullptr).c_str());
         else if (result.shortfall)
             std::puts(shortfallText(search.budget, *result.shortfall).c_str());
         else
@@ -155,9 +107,9 @@ int optimize(const Arguments& args) {
                       .slots = result.inventory,
                       .extras = request.options.extras};
     const Evaluation evaluation = session.data().evaluate(build);
-    const Shown shown{HeroShowing(session.hero(), build, evaluation), evaluation};
+    const ShownBuild shown{HeroShowing(session.hero(), build, evaluation), evaluation};
     if (request.json)
-        writeJson(request, result, &shown);
+        std::puts(OptimizerResultJson(request.goalText, result, &shown).c_str());
     else
         writeListing(request, result, shown);
     return 0;

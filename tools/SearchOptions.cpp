@@ -133,32 +133,3 @@ std::string ValueText(const std::optional<long double>& value) {
     std::snprintf(text, sizeof text, "%.17Lg", *value);
     return text;
 }
-
-void WriteInventory(JsonWriter& json, const InventorySlots& inventory) {
-    json.key("inventory");
-    json.beginArray();
-    for (std::int32_t sn : inventory) json.integer(sn);
-    json.endArray();
-}
-
-void WriteProof(JsonWriter& json, bool proven, std::uint64_t evaluations) {
-    json.key("proven");
-    json.boolean(proven);
-    json.key("evaluations");
-    json.integer(static_cast<std::int64_t>(evaluations));
-}
-
-void WriteRanked(JsonWriter& json, const RankedInventory& ranked) {
-    WriteInventory(json, ranked.inventory);
-    json.key("price");
-    json.integer(ranked.price);
-    json.key("value");
-    WriteValue(json, ranked.value);
-}
-
-void WriteValue(JsonWriter& json, const std::optional<long double>& value) {
-    if (value)
-        json.real(static_cast<double>(*value), 17);
-    else
-        json.null();
-}

@@ -7,8 +7,8 @@
 
 #include "app/CommandLine.h"
 #include "model/optimizer/BuildOptimizer.h"
+#include "model/report/OptimizerJson.h"  // the answers' JSON pieces, shared with the core
 #include "tools/CliData.h"
-#include "tools/JsonWriter.h"
 
 // What the search commands (optimize, frontier, curve, plan) share: the
 // hero and its level and extras, the items that may be bought, the limits,
@@ -78,12 +78,3 @@ std::string SlotList(const InventorySlots& inventory);
 std::string ItemList(const InventorySlots& inventory, const std::string& separator);
 // A value with 17 significant digits, or "undefined".
 std::string ValueText(const std::optional<long double>& value);
-
-// "inventory": [the six slots] in the open object.
-void WriteInventory(JsonWriter& json, const InventorySlots& inventory);
-// A value with 17 significant digits, or null.
-void WriteValue(JsonWriter& json, const std::optional<long double>& value);
-// "proven" and "evaluations" in the open object.
-void WriteProof(JsonWriter& json, bool proven, std::uint64_t evaluations);
-// "inventory", "price" and "value" in the open object.
-void WriteRanked(JsonWriter& json, const RankedInventory& ranked);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
 #include "model/Calculation.h"
 #include "model/CommonHero.h"
@@ -9,12 +11,14 @@
 #include "model/OpenedRecords.h"
 #include "model/analysis/Breakdown.h"
 #include "model/analysis/HeroList.h"
-#include "tools/BreakdownOutput.h"
+#include "model/builds/BuildCodeError.h"
+#include "model/report/BreakdownOutput.h"
+#include "model/report/RecordText.h"
+#include "model/report/StatsJson.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
 #include "tools/Commands.h"
-#include "tools/RecordText.h"
 #include "tools/TableText.h"
 
 namespace {
@@ -53,6 +57,7 @@ struct Request {
     InventorySlots items{};
     Extras extras{};
     std::optional<std::string> buildCode;  // stands for hero, level, items and extras
+    std::optional<std::string> codesFile;  // a code a line, each build on its own
     std::string dataDirectory;
     Output output = Output::Listing;
     bool breakdown = false;
@@ -63,15 +68,17 @@ std::optional<Request> parse(const Arguments& args) {
     CommandLine line("vexlo-cli stats",
                      "--hero SN [--level L|A-B] [--items a,b,...] [--extra S,A,I,ARM,PCT,DMG] "
                      "[--data DIR] [--json|--csv] [--breakdown] | --build CODE [--data DIR] "
-                     "[--json|--csv] [--breakdown]",
+                     "[--json|--csv] [--breakdown] | --codes FILE [--data DIR] --json",
                      "Computes a hero's statistics with items and extras; a level range prints "
                      "the growth level by level. --build takes a build code (vexlo-cli code) in "
-                     "place of hero, level, items and extras.");
+                     "place of hero, level, items and extras; --codes takes a file of codes, one "
+                     "a line, and prints each build's JSON on a line of its own.");
     AddHeroOption(line);
     line.addOption("level", "L|A-B", "a level from 1 to 25, or a range of levels (default: 1)");
     AddItemsOption(line);
     AddExtraOption(line);
     line.addOption("build", "CODE", "a build code: hero, level, items and extras in one");
+    line.addOption("codes", "FILE", "a file of build codes, one a line (- for standard input)");
     AddDataOption(line);
     line.addFlag("json", "print JSON");
     line.addFlag("csv", "print the main figures as CSV");
@@ -85,12 +92,16 @@ std::optional<Request> parse(const Arguments& args) {
     const std::optional<std::string> items = line.value("items");
     const std::optional<std::string> extras = line.value("extra");
     request.buildCode = line.value("build");
+    request.codesFile = line.value("codes");
     request.dataDirectory = line.value("data").value_or(DefaultDataDirectory());
     const bool json = line.isSet("json");
     const bool csv = line.isSet("csv");
     request.breakdown = line.isSet("breakdown");
-    if (!line.positional().empty() || hero.has_value() == request.buildCode.has_value())
-        throw line.usageError();
+    const int builds = hero.has_value() + request.buildCode.has_value() +
+                       request.codesFile.has_value();
+    if (!line.positional().empty() || builds != 1) throw line.usageError();
+    if (request.codesFile && (level || items || extras || request.breakdown || !json))
+        throw UsageError("--codes takes --json alone: each code holds its whole build");
     if (request.buildCode && (level || items || extras))
         throw UsageError("--build holds the level, items and extras already");
     if (json && csv) throw UsageError("--json and --csv exclude each other");
@@ -119,29 +130,9 @@ const HeroField& heroField(std::string_view name) {
                          [&](const HeroField& f) { return f.name == name; });
 }
 
-// The figures beyond the statistics area, null where undefined.
-void writeDerived(JsonWriter& json, const DerivedFigures& derived) {
-    json.key("derived");
-    WriteDerivedFigures(json, derived);
-}
-
 // The steps of the build, from the calculation itself.
 std::vector<FieldBreakdown> breakdown(const Build& build) {
     return BreakDown(OpenedGameRecords(), build);
-}
-
-// The hero as the window holds it showing the build, with the build's
-// totals and derived figures.
-void writeRecord(JsonWriter& json, const CHero& hero, const Build& build,
-                 const Evaluation& evaluation, bool withBreakdown) {
-    json.beginObject();
-    WriteHeroAndItems(json, hero, "hero", evaluation.items, "items");
-    writeDerived(json, evaluation.derived);
-    if (withBreakdown) {
-        json.key("breakdown");
-        WriteBreakdown(json, breakdown(build));
-    }
-    json.endObject();
 }
 
 std::vector<std::string> mainFigureNames() {
@@ -162,11 +153,39 @@ void takeBuild(Request& request, const Build& build) {
     request.extras = build.extras;
 }
 
+// One JSON record a line, as `stats --build CODE --json` prints each: many
+// builds in one run, for comparing another front end's figures in bulk.
+int printCodes(const std::string& file, CliData& gameData) {
+    std::ifstream opened;
+    if (file != "-") {
+        opened.open(file);
+        if (!opened) throw UsageError("--codes: cannot read " + file);
+    }
+    std::istream& in = file == "-" ? std::cin : opened;
+    int number = 0;
+    for (std::string code; std::getline(in, code);) {
+        ++number;
+        Build build;
+        try {
+            build = ReadBuildCode(code, gameData);
+        } catch (const BuildCodeError& e) {
+            throw UsageError("--codes line " + std::to_string(number) + ": " + e.what());
+        }
+        const Evaluation evaluation = gameData.evaluate(build);
+        JsonWriter json;
+        WriteStatsRecord(json, HeroShowing(gameData.loadHero(build.heroSN), build, evaluation),
+                         evaluation, nullptr);
+        std::puts(json.result().c_str());
+    }
+    return 0;
+}
+
 int printStats(const Arguments& args) {
     std::optional<Request> parsed = parse(args);
     if (!parsed) return 0;
     Request& request = *parsed;
     CliData gameData(request.dataDirectory);
+    if (request.codesFile) return printCodes(*request.codesFile, gameData);
     if (request.buildCode) takeBuild(request, ReadBuildCode(*request.buildCode, gameData));
     const CHero loaded = gameData.loadHero(request.heroSN);
     Build build{.heroSN = request.heroSN, .slots = request.items, .extras = request.extras};
@@ -181,7 +200,9 @@ int printStats(const Arguments& args) {
         const Evaluation evaluation = gameData.evaluate(build);
         const CHero hero = HeroShowing(loaded, build, evaluation);
         if (request.output == Output::Json) {
-            writeRecord(json, hero, build, evaluation, request.breakdown);
+            const std::vector<FieldBreakdown> steps =
+                request.breakdown ? breakdown(build) : std::vector<FieldBreakdown>{};
+            WriteStatsRecord(json, hero, evaluation, request.breakdown ? &steps : nullptr);
         } else if (range || request.output == Output::Csv) {
             rows.push_back(mainFigures(hero));
         } else {

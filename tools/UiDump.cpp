@@ -8,8 +8,8 @@
 
 #include "model/CommonItem.h"
 #include "model/RecordFields.h"
-#include "tools/JsonWriter.h"
-#include "tools/RecordText.h"
+#include "model/report/JsonWriter.h"
+#include "model/report/RecordText.h"
 #include "ui/analysis/WindowContents.h"
 #include "ui/driver/HeadlessDriver.h"
 #include "ui/platform/ControlKindName.h"

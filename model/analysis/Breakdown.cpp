@@ -100,7 +100,8 @@ std::vector<FieldBreakdown::Source> sourcesOf(std::initializer_list<StepTerm> te
     std::vector<FieldBreakdown::Source> sources;
     for (const StepTerm& term : terms) {
         if (term.field.empty() ||
-            std::ranges::any_of(sources, [&](const auto& s) { return s.field == term.field; }))
+            std::any_of(sources.begin(), sources.end(),
+                        [&](const auto& s) { return s.field == term.field; }))
             continue;
         sources.push_back({std::string(term.field), term.value});
     }
@@ -108,7 +109,8 @@ std::vector<FieldBreakdown::Source> sourcesOf(std::initializer_list<StepTerm> te
 }
 
 bool isItemTotal(std::string_view field) {
-    return std::ranges::any_of(kItemFields, [&](const ItemField& f) { return f.name == field; });
+    return std::any_of(kItemFields.begin(), kItemFields.end(),
+                       [&](const ItemField& f) { return f.name == field; });
 }
 
 const FieldBreakdown* findField(const std::vector<FieldBreakdown>& fields, std::string_view name,
@@ -140,7 +142,7 @@ std::vector<ItemContribution> ItemsBehind(const std::vector<FieldBreakdown>& fie
     std::vector<bool> visited(fields.size(), false);
     std::vector<ItemContribution> items;
     collectItems(fields, field, visited, items);
-    std::ranges::sort(items, [](const ItemContribution& a, const ItemContribution& b) {
+    std::sort(items.begin(), items.end(), [](const ItemContribution& a, const ItemContribution& b) {
         return std::tie(a.field, a.line) < std::tie(b.field, b.line);
     });
     return items;

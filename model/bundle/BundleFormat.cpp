@@ -1,10 +1,10 @@
 #include "model/bundle/BundleFormat.h"
 
-#include <bit>
 #include <cstring>
 #include <span>
 
 #include "model/builds/Crc32.h"
+#include "numeric/BitCast.h"
 #include "model/bundle/BundleError.h"
 
 namespace BundleFormat {
@@ -46,7 +46,7 @@ public:
             }
             case Variant::Kind::Real:
                 fixed(kReal, 1);
-                fixed(std::bit_cast<std::uint64_t>(value.toReal()), 8);
+                fixed(BitCast<std::uint64_t>(value.toReal()), 8);
                 break;
             case Variant::Kind::Text:
                 fixed(kText, 1);
@@ -126,7 +126,7 @@ public:
                 return Variant::integer(static_cast<std::int64_t>((v >> 1) ^ (~(v & 1) + 1)));
             }
             case kReal:
-                return Variant::real(std::bit_cast<double>(fixed(8)));
+                return Variant::real(BitCast<double>(fixed(8)));
             case kText:
                 return Variant::text(string());
             case kFalse:

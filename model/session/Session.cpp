@@ -95,16 +95,16 @@ CommandResult Session::sell(int slot) {
 
 CommandResult Session::setExtra(Build::Extra which, std::int64_t value) {
     WideExtras values;
-    std::ranges::copy(m_build.extras, values.begin());
+    std::copy(m_build.extras.begin(), m_build.extras.end(), values.begin());
     values.at(which) = value;
     return setExtras(values);
 }
 
 CommandResult Session::setExtras(const WideExtras& values) {
-    if (!std::ranges::all_of(values, fitsExtra)) return CommandResult::refused(kExtraOutOfRange);
+    if (!std::all_of(values.begin(), values.end(), fitsExtra)) return CommandResult::refused(kExtraOutOfRange);
     Build build = m_build;
-    std::ranges::transform(values, build.extras.begin(),
-                           [](std::int64_t v) { return static_cast<std::int32_t>(v); });
+    std::transform(values.begin(), values.end(), build.extras.begin(),
+                   [](std::int64_t v) { return static_cast<std::int32_t>(v); });
     return changeBuild(build);
 }
 

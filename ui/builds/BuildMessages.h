@@ -2,17 +2,16 @@
 
 #include <string>
 
-class BuildCodeError;
+#include "model/builds/BuildCodeTexts.h"
 
 // The user's texts about build codes and saved builds, in one place.
 namespace BuildMessages {
 
-// The box shown when a code cannot be applied: what is wrong with it. A
-// hero or item this data does not offer is said to be in `source` (the
-// code, or a saved build by its name).
-std::string Refusal(const BuildCodeError& error, const std::string& source = "配装代码");
-// The status-bar warning after applying a code made with other game data.
-inline constexpr const char* kOtherData = "配装代码来自另一份游戏数据，已按本数据应用";
+// The box shown when a code cannot be applied, and the status-bar warning
+// after applying a code made with other game data: the model's texts, which
+// the web page shows too.
+using BuildCodeTexts::kOtherData;
+using BuildCodeTexts::Refusal;
 
 // The saved builds' file did not read (why): where it was kept, or that it
 // could not be moved (then nothing is written over it this run).

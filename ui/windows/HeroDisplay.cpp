@@ -3,11 +3,10 @@
 #include <array>
 
 #include "data/NumberFormat.h"
-#include "model/Calculation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GameRules.h"
-#include "model/StatsText.h"
+#include "model/StatsAreaText.h"
 #include "ui/windows/MainWindowSurface.h"
 
 using NumberFormat::decimal;
@@ -15,8 +14,6 @@ using NumberFormat::fixed;
 using NumberFormat::general;
 
 namespace {
-
-using Ext = Extended;
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};
@@ -38,31 +35,16 @@ constexpr std::array<SkillPanel, 4> kSkillPanels = {{
     {"TabSheet6", "memoSkill41", "memoSkill42"},
 }};
 
+// The primary attribute's label is red, the other two black.
 struct PrimaryAttributeLook {
     std::int32_t quality;
     std::string_view redLabel;
     std::array<std::string_view, 2> blackLabels;
-    const char* hint;
 };
 constexpr std::array<PrimaryAttributeLook, 3> kPrimaryAttributeLooks = {{
-    {GameRules::kStrengthHero,
-     kStrengthLabel,
-     {kAgilityLabel, kIntelligenceLabel},
-     "英雄属性:\r力量:\r--主要属性\r-每点增加1点伤害\r-每点增加19点生命\r-每点增加生命回复速度\r"
-     "敏捷:\r-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-"
-     "每点增加魔法回复速度"},
-    {GameRules::kAgilityHero,
-     kAgilityLabel,
-     {kStrengthLabel, kIntelligenceLabel},
-     "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r--主要属性\r-"
-     "每点增加1点伤害\r"
-     "-每7点增加1点护甲\r-每点增加1%的攻击速度\r智力:\r-每点增加13点魔法\r-每点增加魔法回复速度"},
-    {GameRules::kIntelligenceHero,
-     kIntelligenceLabel,
-     {kStrengthLabel, kAgilityLabel},
-     "英雄属性:\r力量:\r-每点增加19点生命\r-每点增加生命回复速度\r敏捷:\r-每7点增加1点护甲\r"
-     "-每点增加1%的攻击速度\r智力:\r--主要属性\r-每点增加1点伤害\r-每点增加13点魔法\r-"
-     "每点增加魔法回复速度"},
+    {GameRules::kStrengthHero, kStrengthLabel, {kAgilityLabel, kIntelligenceLabel}},
+    {GameRules::kAgilityHero, kAgilityLabel, {kStrengthLabel, kIntelligenceLabel}},
+    {GameRules::kIntelligenceHero, kIntelligenceLabel, {kStrengthLabel, kAgilityLabel}},
 }};
 
 void setHintShown(ControlSurface& window, std::string_view control, const std::string& hint) {
@@ -139,41 +121,29 @@ void MainWindowHeroView::showInfo(const CHero& hero) {
 
 void MainWindowHeroView::showStats(const CHero& hero) {
     ControlSurface& window = MainWindow();
+    const StatsAreaTexts texts =
+        StatsAreaTextsOf(hero, ItemTotals.PriceTotal, window.caption("stxtAtakRnge2"));
 
-    window.setCaption("gboxItem", "物品栏(" + decimal(ItemTotals.PriceTotal) + ")");
-    window.setCaption("stxtHPX", decimal(hero.HP));
-    window.setCaption("stxtMPX", decimal(hero.MP));
-    window.setCaption("stxtLvl", decimal(hero.Level));
-    window.setCaption("stxtAtak",
-                      StatsText::damage(hero.DamageMin, hero.DamageMax, hero.DamageBonus));
-    window.setCaption("stxtArmr", StatsText::armor(hero.BaseArmor, hero.BonusArmor));
-    window.setCaption("stxtAgilX", StatsText::withBonus(hero.Agility, hero.BonusAgility));
-    window.setCaption("stxtInteX", StatsText::withBonus(hero.Intelligence, hero.BonusIntelligence));
-    window.setCaption("stxtStreX", StatsText::withBonus(hero.Strength, hero.BonusStrength));
+    window.setCaption("gboxItem", texts.inventory);
+    window.setCaption("stxtHPX", texts.hp);
+    window.setCaption("stxtMPX", texts.mp);
+    window.setCaption("stxtLvl", texts.level);
+    window.setCaption("stxtAtak", texts.damage);
+    window.setCaption("stxtArmr", texts.armor);
+    window.setCaption("stxtAgilX", texts.agility);
+    window.setCaption("stxtInteX", texts.intelligence);
+    window.setCaption("stxtStreX", texts.strength);
 
-    setHintShown(window, kStrengthLabel, "生命回复速度:" + StatsText::twoDecimals(hero.HpRegain));
-    setHintShown(window, kIntelligenceLabel,
-                 "魔法回复速度:" + StatsText::twoDecimals(hero.MpRegain));
-    setHintShown(window, kAgilityLabel,
-                 "攻击速度(攻击间隔)" + StatsText::twoDecimals(hero.AttackInterval));
-
-    setHintShown(window, "imgGongjili",
-                 "攻击力:" + window.caption("stxtAtak") +
-                     "\r种类:英雄\r范围:" + window.caption("stxtAtakRnge2") + "\r速度:" +
-                     StatsText::twoDecimals(hero.AttackInterval) + "(" + decimal(hero.AttackSpeed) +
-                     "%)\r对加强型护甲造成50%的伤害\r"
-                     "对其他护甲造成100%的伤害\r对虚无单位造成100%的伤害");
-
-    const Ext unroundedBaseArmor = UnroundedBaseArmor(hero.Agility, hero.InitialDef);
-    setHintShown(window, "imgHujia",
-                 "护甲:" + window.caption("stxtArmr") + "(" + general(unroundedBaseArmor) +
-                     ")\r伤害减少:" + StatsText::damageReduction(hero.TotalArmor) +
-                     "\r移动速度:" + decimal(hero.TotalMoveSpeed));
+    setHintShown(window, kStrengthLabel, texts.hpRegenTip);
+    setHintShown(window, kIntelligenceLabel, texts.mpRegenTip);
+    setHintShown(window, kAgilityLabel, texts.attackIntervalTip);
+    setHintShown(window, "imgGongjili", texts.attackTip);
+    setHintShown(window, "imgHujia", texts.armorTip);
 
     // Any other quality leaves the previous hero's tooltip and colours.
+    if (texts.attributesTip) window.setHint("imgHeroAttr2", *texts.attributesTip);
     for (const PrimaryAttributeLook& look : kPrimaryAttributeLooks) {
         if (look.quality != hero.HeroQuality) continue;
-        window.setHint("imgHeroAttr2", look.hint);
         window.setFontColor(look.redLabel, kRed);
         for (std::string_view label : look.blackLabels) window.setFontColor(label, kBlack);
     }

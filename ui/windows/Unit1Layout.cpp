@@ -4,6 +4,7 @@
 
 #include "data/Settings.h"
 #include "model/GameLimits.h"
+#include "model/StorefrontNames.h"
 
 namespace {
 
@@ -95,36 +96,29 @@ void AddHeader(std::vector<ControlSpec>& rows) {
 }
 
 void AddTaverns(std::vector<ControlSpec>& rows) {
+    // Captions and hints: the model's names (model/StorefrontNames.h).
     struct Pub {
         int x;
-        const char* caption;
-        const char* hint;
         std::optional<Rgb> color;
     };
     const Pub pubs[] = {
-        {168, "曙光酒馆", "近卫阵营 智力英雄", std::nullopt},
-        {239, "暮色酒馆", "中立阵营 智力英雄", std::nullopt},
-        {310, "午夜酒馆", "天灾阵营 智力英雄", std::nullopt},
-        {384, "清晨酒馆", "近卫阵营 敏捷英雄", kNavy},
-        {456, "黎明酒馆", "中立阵营 敏捷英雄", kNavy},
-        {528, "夜色酒馆", "天灾阵营 敏捷英雄", kNavy},
-        {602, "日出酒馆", "近卫阵营 力量英雄", kBlack},
-        {673, "黄昏酒馆", "中立阵营 力量英雄", std::nullopt},
-        {744, "黑夜酒馆", "天灾阵营 力量英雄", std::nullopt},
+        {168, std::nullopt}, {239, std::nullopt}, {310, std::nullopt},
+        {384, kNavy},        {456, kNavy},        {528, kNavy},
+        {602, kBlack},       {673, std::nullopt}, {744, std::nullopt},
     };
     static_assert(std::size(pubs) == GameLimits::kTaverns);
-    int tag = GameLimits::kTavernTagBase + 1;
-    for (const Pub& pub : pubs) {
-        rows.push_back({.name = "bbtnPub" + std::to_string(tag - GameLimits::kTavernTagBase),
+    for (int tavern = 1; tavern <= GameLimits::kTaverns; ++tavern) {
+        const Pub& pub = pubs[tavern - 1];
+        const TavernName& named = TavernNameOf(tavern);
+        rows.push_back({.name = "bbtnPub" + std::to_string(tavern),
                         .kind = K::BitButton,
                         .place = {pub.x, 8, 65, 57},
-                        .caption = pub.caption,
-                        .hint = pub.hint,
+                        .caption = std::string(named.name),
+                        .hint = std::string(named.hint),
                         .showHint = H::On,
                         .color = pub.color,
-                        .tag = tag,
+                        .tag = GameLimits::kTavernTagBase + tavern,
                         .flags = kHandCursor});
-        ++tag;
     }
     rows.push_back({.name = "gboxPub", .kind = K::GroupBox, .place = {8, 68, 241, 189}});
     AddGrid(rows, "imgHeroFace", "gboxPub", GameLimits::kPlaces, 4, GameLimits::kPortraitTagBase, 0,
@@ -410,18 +404,15 @@ void AddStatistics(std::vector<ControlSpec>& rows) {
 }
 
 void AddShops(std::vector<ControlSpec>& rows, int first, int last) {
+    // Captions: the model's names (model/StorefrontNames.h).
     struct Shop {
         int x;
-        const char* caption;
         std::optional<Rgb> color;
     };
     const Shop shops[] = {
-        {8, "奇迹古树", std::nullopt},   {73, "恶魔遗物", std::nullopt},
-        {144, "饰品商人", std::nullopt}, {209, "武器商人", std::nullopt},
-        {280, "远古兵器", kNavy},        {345, "魅惑遗物", kNavy},
-        {410, "保护领地", kNavy},        {475, "秘法圣所", kNavy},
-        {540, "支援法衣", kNavy},        {605, "圣物关口", kNavy},
-        {680, "黑市商人", std::nullopt}, {745, "[开心超市]", kBlack},
+        {8, std::nullopt},   {73, std::nullopt},  {144, std::nullopt}, {209, std::nullopt},
+        {280, kNavy},        {345, kNavy},        {410, kNavy},        {475, kNavy},
+        {540, kNavy},        {605, kNavy},        {680, std::nullopt}, {745, kBlack},
     };
     static_assert(std::size(shops) == GameLimits::kShops);
     for (int shop = first; shop <= last; ++shop) {
@@ -429,7 +420,7 @@ void AddShops(std::vector<ControlSpec>& rows, int first, int last) {
         rows.push_back({.name = "bbtnShop" + std::to_string(shop),
                         .kind = K::BitButton,
                         .place = {s.x, 464, 61, 57},
-                        .caption = s.caption,
+                        .caption = std::string(ShopNameOf(shop).name),
                         .font = kShopFont,
                         .color = s.color,
                         .tag = GameLimits::kShopTagBase + shop,

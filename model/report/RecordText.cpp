@@ -1,4 +1,4 @@
-#include "tools/RecordText.h"
+#include "model/report/RecordText.h"
 
 #include <algorithm>
 #include <cstdio>

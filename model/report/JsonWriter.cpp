@@ -1,20 +1,9 @@
-#include "tools/JsonWriter.h"
+#include "model/report/JsonWriter.h"
 
-#include <QString>
-#include <QUtf8StringView>
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// JSON text is UTF-8, and the game data's texts are not checked on the way
-// in: each invalid sequence becomes U+FFFD, as Qt reads it.
-std::string ValidUtf8(std::string_view text) {
-    if (QUtf8StringView(text).isValidUtf8()) return std::string(text);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
-}
-
-}  // namespace
+#include "model/report/ValidUtf8.h"
 
 void JsonWriter::beforeValue() {
     if (m_afterKey) {

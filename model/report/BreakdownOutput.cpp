@@ -1,11 +1,11 @@
-#include "tools/BreakdownOutput.h"
+#include "model/report/BreakdownOutput.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <type_traits>
 
 #include "model/RecordFields.h"
-#include "tools/RecordText.h"
+#include "model/report/RecordText.h"
 
 namespace {
 

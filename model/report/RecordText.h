@@ -8,7 +8,7 @@
 
 #include "model/Calculation.h"
 #include "model/RecordFields.h"
-#include "tools/JsonWriter.h"
+#include "model/report/JsonWriter.h"
 
 // Record fields as the tools print them: integers in decimal, doubles with
 // 17 significant digits and singles with 9 (both read back exactly), texts

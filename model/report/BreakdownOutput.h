@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/analysis/Breakdown.h"
-#include "tools/JsonWriter.h"
+#include "model/report/JsonWriter.h"
 
 // The breakdown as the command-line tool prints it. Each step's value is
 // written as its field holds it (an integer, a single with 9 digits, a
