@@ -1,7 +1,7 @@
 // With the real WebAssembly core: builds clicked together on the page show exactly the figures
 // `vexlo-cli stats --json` prints for the same build, and codes travel between the page and the tool.
 import { test, expect, openPage } from './fixtures.mjs';
-import { cliJson, pick, seededRandom, statsOfBuilds, vexloCli } from './real-core.mjs';
+import { cliJson, pick, seededRandom, statsOfCodes, vexloCli } from './real-core.mjs';
 
 const randomBuilds = 200;
 const choicesPerBuild = 4 + 2 * 6;
@@ -61,6 +61,9 @@ const captions = {
 };
 
 function expectSameFigures(shown, stats) {
+  const { hero } = stats;
+  expect([hero.HeroSN, hero.Level, hero.ExtraStrength, hero.ExtraAgility, hero.ExtraIntelligence, hero.ExtraArmor,
+    hero.ExtraDamagePercent, hero.ExtraDamage], 'the build').toEqual([shown.hero, shown.level, ...shown.extras]);
   for (const [path, text] of Object.entries(shown.figures)) {
     const [group, name] = path.split('.');
     expect(text, path).toBe(String(stats[group][name]));
@@ -96,7 +99,8 @@ test(`${randomBuilds} random builds clicked through the page equal vexlo-cli sta
     shown.push(await page.evaluate(`(${clickBuildInPage})(${JSON.stringify({ choices, extras })}); (${readShownBuild})()`));
   }
   await expect(page.locator('#notice')).toBeHidden();
-  const expected = statsOfBuilds(shown);
+  // The tool evaluates the code the page shows, which must hold the build the page shows.
+  const expected = statsOfCodes(shown.map((build) => build.code));
   for (const [n, build] of shown.entries())
     await test.step(`build ${n}: ${JSON.stringify(build)}`, () => expectSameFigures(build, expected[n]));
 });

@@ -11,10 +11,11 @@ export function cliJson(...args) {
   return JSON.parse(vexloCli(...args, '--json'));
 }
 
-// `vexlo-cli stats --json` for each build ({hero, level, items, extras}), in order.
-export function statsOfBuilds(builds) {
-  return builds.map(({ hero, level, items, extras }) => cliJson('stats', '--hero', String(hero), '--level', String(level),
-    '--items', items.join(','), '--extra', extras.join(',')));
+// `vexlo-cli stats --build CODE --json` for each code, in order, from one run of the tool.
+export function statsOfCodes(codes) {
+  const lines = execFileSync(cli, ['stats', '--codes', '-', '--json', '--data', dataTree],
+    { input: `${codes.join('\n')}\n`, encoding: 'utf8', maxBuffer: 64 << 20 });
+  return lines.trim().split('\n').map((line) => JSON.parse(line));
 }
 
 // Small, fast and the same on every machine (mulberry32).
