@@ -9,6 +9,10 @@
 #              qemu-user, its figures compared with x86-64's (also in make test)
 # make fuzz  — build the libFuzzer targets with clang and run each for
 #              FUZZ_SECONDS (not part of make test)
+# make wasm-core — the model core built with Debian's emscripten into
+#              $(WASM_BUILD)/wasm (vexlo-core.mjs/.wasm, vexlo-core-api.mjs);
+#              make test-wasm runs its tests against vexlo-cli (also in make
+#              test)
 # make web   — the static web page in $(BUILD)/web; make web-serve serves it
 #              on localhost (WEB_PORT); make test-web-page runs its browser
 #              tests in Debian's chromium (also in make test); make
@@ -24,7 +28,7 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
-  web-deps web web-serve web-screenshots test-web-page test-web-core bench-web
+  wasm-core test-wasm web-deps web web-serve web-screenshots test-web-page test-web-core bench-web
 
 all: build
 
@@ -59,7 +63,7 @@ install: installable
 package: installable
 	cd $(BUILD) && cpack -G DEB
 
-test: test-plain test-asan test-arm64 test-web-page
+test: test-plain test-asan test-arm64 test-wasm test-web-page
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -94,6 +98,18 @@ load: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/robustness/vexlo-load --steps $(LOAD_STEPS) \
 	  --json $(BUILD)/bench-results/load.json
 
+# The model core in WebAssembly: the same CMake libraries, core only, built by
+# Debian's emscripten (installed when missing).
+WASM_BUILD ?= build-wasm
+
+wasm-core:
+	JOBS=$(JOBS) scripts/build-wasm-core.sh $(WASM_BUILD)
+
+# The core's Node tests: figures, codes, the optimizer and a damaged bundle
+# against vexlo-cli of the plain build.
+test-wasm: wasm-core data
+	scripts/test-wasm.sh $(BUILD) $(WASM_BUILD)
+
 # The web page: npm's locked packages, Debian's chromium for its tests.
 WEB_PORT ?= 8080
 WEB_NODE_MODULES := web/node_modules/.package-lock.json
@@ -106,7 +122,6 @@ web-deps: $(WEB_NODE_MODULES)
 
 # The site: the page, the WebAssembly core (make wasm-core, in WASM_BUILD),
 # the data bundle of the sample Data tree and its pictures.
-WASM_BUILD ?= build-wasm
 WEB_BUNDLE := $(BUILD)/web-data.vxb
 # The README's optimizer example, opened from its code by the benchmark and
 # the pictures.
@@ -144,4 +159,4 @@ test-web-core: web
 	cd web && BUILD=$(abspath $(BUILD)) npx playwright test --project=core
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)

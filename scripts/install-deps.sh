@@ -19,18 +19,22 @@ packages=(
   dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
 )
 # --arm64: what make test-arm64 needs besides, the cross compiler and qemu.
-if [ "${1:-}" = "--arm64" ]; then
-  packages+=(g++-aarch64-linux-gnu qemu-user)
-fi
 # --web: what the web page's build and browser tests need besides: Debian's
 # chromium (the tests never download a browser) and Node.js with npm, unless
 # a Node.js with npm is there already.
-if [ "${1:-}" = "--web" ]; then
-  packages+=(chromium)
-  if ! command -v npm >/dev/null; then
-    packages+=(nodejs npm)
-  fi
-fi
+# --wasm: what make wasm-core needs besides, Debian's emscripten (which
+# brings the Node.js that runs the module's tests).
+for flag in "$@"; do
+  case "$flag" in
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user) ;;
+    --web)
+      packages+=(chromium)
+      if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
+      ;;
+    --wasm) packages+=(emscripten) ;;
+    *) echo "install-deps.sh: unknown option $flag" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

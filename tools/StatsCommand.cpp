@@ -162,15 +162,17 @@ int printCodes(const std::string& file, CliData& gameData) {
         if (!opened) throw UsageError("--codes: cannot read " + file);
     }
     std::istream& in = file == "-" ? std::cin : opened;
-    int number = 0;
+    // Every code read before the first figure is printed: a bad line prints
+    // nothing but its one line.
+    std::vector<Build> builds;
     for (std::string code; std::getline(in, code);) {
-        ++number;
-        Build build;
         try {
-            build = ReadBuildCode(code, gameData);
+            builds.push_back(ReadBuildCode(code, gameData));
         } catch (const BuildCodeError& e) {
-            throw UsageError("--codes line " + std::to_string(number) + ": " + e.what());
+            throw UsageError("--codes line " + std::to_string(builds.size() + 1) + ": " + e.what());
         }
+    }
+    for (const Build& build : builds) {
         const Evaluation evaluation = gameData.evaluate(build);
         JsonWriter json;
         WriteStatsRecord(json, HeroShowing(gameData.loadHero(build.heroSN), build, evaluation),

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <fstream>
 
 #include "data/Settings.h"
 #include "data/store/DatabaseWriter.h"
@@ -67,9 +68,15 @@ TEST_F(BuildCodeCli, StatsOfACodeEqualStatsOfTheLongOptions) {
         {"--hero", "1", "--level", "7", "--items", "1,1,18", "--extra", "1,2,3,4,5,6"},
         {"--hero", "1", "--level", "25", "--items", "0,18,0,0,0,1", "--extra", "-5,0,0,-3,0,-100"},
     };
+    std::string codes, eachByCode;
     for (const QStringList& build : builds) {
         SCOPED_TRACE(build.join(' ').toStdString());
         const std::string buildCode = code(build, data);
+        codes += buildCode + "\n";
+        eachByCode +=
+            RunVexloCli({"stats", "--build", QString::fromStdString(buildCode), "--data", data,
+                         "--json"})
+                .out;
         for (const char* format : {"--json", "--csv"}) {
             const CliRun byCode = RunVexloCli(
                 {"stats", "--build", QString::fromStdString(buildCode), "--data", data, format});
@@ -80,6 +87,13 @@ TEST_F(BuildCodeCli, StatsOfACodeEqualStatsOfTheLongOptions) {
             EXPECT_EQ(byCode.out, byOptions.out);
         }
     }
+    // All of them in one run, a line each.
+    const std::string file = work.file("codes.txt");
+    std::ofstream(file) << codes;
+    const CliRun all =
+        RunVexloCli({"stats", "--codes", QString::fromStdString(file), "--data", data, "--json"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(all.out, eachByCode);
 }
 
 TEST_F(BuildCodeCli, ACodeOfOtherDataIsComputedWithAWarning) {
@@ -98,6 +112,8 @@ TEST_F(BuildCodeCli, BadCodesAndBuildsExitWithTwoAndOneLine) {
     const std::string good = code({"--hero", "1", "--level", "7", "--items", "1,18"}, data);
     std::string typo = good;
     typo[8] = typo[8] == 'Q' ? 'R' : 'Q';
+    const std::string codes = work.file("codes.txt");
+    std::ofstream(codes) << good << "\n" << typo << "\n";
     const struct {
         QStringList args;
         std::string err;
@@ -118,6 +134,12 @@ TEST_F(BuildCodeCli, BadCodesAndBuildsExitWithTwoAndOneLine) {
          "vexlo-cli stats: --build holds the level, items and extras already\n"},
         {{"stats", "--build", QString::fromStdString(good), "--hero", "1"},
          "vexlo-cli stats: usage: vexlo-cli stats"},
+        {{"stats", "--codes", QString::fromStdString(codes), "--json"},
+         "vexlo-cli stats: --codes line 2: build code fails its check"},
+        {{"stats", "--codes", QString::fromStdString(codes)},
+         "vexlo-cli stats: --codes takes --json alone"},
+        {{"stats", "--codes", QString::fromStdString(codes), "--json", "--level", "3"},
+         "vexlo-cli stats: --codes takes --json alone"},
         {{"code", "--hero", "2"}, "vexlo-cli code: hero 2 is not offered by this data\n"},
         {{"code", "--hero", "1", "--items", "1,5"},
          "vexlo-cli code: item 5 is not offered by this data\n"},
