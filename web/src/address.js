@@ -28,9 +28,12 @@ export function followAddress(session) {
   let pending = 0;
   const open = (code) => {
     if (!code || code === written) return;
-    const result = session.core.applyCode(code);
+    // Decoded first for the model's notice on a code made with another copy of the game data, applied all the same.
+    const decoded = session.core.decode(code);
+    const result = decoded.ok ? session.core.apply(decoded.build) : decoded;
     session.redraw();
     if (!result.ok) session.showNotice(`${t('badLinkCode')} ${result.refusal}`, 'error');
+    else if (decoded.notice) session.showNotice(decoded.notice, 'refusal');
   };
   const arrived = codeInAddress();
   session.afterDraw.push((state) => {

@@ -9,7 +9,7 @@ import { createViews } from './views/all.js';
 
 function showNotice(text, kind = 'info') {
   const notice = byId('notice');
-  notice.textContent = text;
+  notice.textContent = text.replaceAll('\r', '\n');  // the model breaks its lines with "\r", as the desktop's do
   notice.dataset.kind = kind;
   // The model's refusals are in its own language, whatever the page's.
   if (kind === 'refusal') notice.lang = 'zh-CN';

@@ -3,14 +3,22 @@ import { test, expect, openPage } from './fixtures.mjs';
 
 test('a link with a code opens it', async ({ page, standInUrl }) => {
   await openPage(page, `${standInUrl}#VX1-GOOD42`);
-  expect(await page.evaluate(() => globalThis.standInCore.calls)).toEqual([['applyCode', 'VX1-GOOD42']]);
+  expect(await page.evaluate(() => globalThis.standInCore.calls)).toEqual([['decode', 'VX1-GOOD42'],
+    ['apply', { hero: 101, level: 9, items: [1101, 1102, 0, 0, 0, 0], extras: [0, 0, 0, 0, 0, 0] }]]);
   await expect(page.locator('#notice')).toBeHidden();
+});
+
+test('a code from another copy of the game data opens with the model\'s notice, line by line', async ({ page, standInUrl }) => {
+  await openPage(page, `${standInUrl}#VX1-GOODOTHER`);
+  expect(await page.evaluate(() => globalThis.standInCore.calls.at(-1)[0])).toBe('apply');
+  await expect(page.locator('#notice')).toHaveText('配装代码来自另一份游戏数据\n已按本数据应用', { useInnerText: true });
 });
 
 for (const [name, hash, named] of [['foreign', 'VX1-FOREIGN', 'VX1-FOREIGN'], ['broken escape', '%E0%A4%A', '%E0%A4%A']]) {
   test(`a refused code (${name}) says why, and the page goes on with the build it has`, async ({ page, standInUrl }) => {
     await openPage(page, `${standInUrl}#${hash}`);
-    await expect(page.locator('#notice')).toHaveText(`链接中的配装码无法使用，已显示默认配装： 配装码无法识别：${named}`);
+    await expect(page.locator('#notice')).toHaveText(`链接中的配装码无法使用，已显示默认配装： 配装码无法识别：${named}\n配装未作任何改动`,
+      { useInnerText: true });
     await expect(page.locator('#figures [data-text="hp"]')).toHaveText('1234');
     await expect.poll(() => new URL(page.url()).hash).toBe('#VX1-STANDIN');
   });
@@ -21,5 +29,5 @@ test('the address and the code shown follow the build, and a code pasted into th
   await expect(page.locator('#build-code')).toHaveText('VX1-STANDIN');
   await expect.poll(() => new URL(page.url()).hash).toBe('#VX1-STANDIN');
   await page.evaluate(() => { location.hash = '#VX1-GOOD7'; });
-  await expect.poll(() => page.evaluate(() => globalThis.standInCore.calls.at(-1))).toEqual(['applyCode', 'VX1-GOOD7']);
+  await expect.poll(() => page.evaluate(() => globalThis.standInCore.calls.at(-2))).toEqual(['decode', 'VX1-GOOD7']);
 });

@@ -27,7 +27,7 @@ export class Shops {
         class: 'good',
         dataset: { shop: front.shop, place: item.place, sn: item.sn },
         'aria-label': `${t('buy')} ${name} ${item.price}`,
-        title: item.text || null,
+        title: item.text?.split('\r').join('\n') || null,  // the model breaks the tooltip's lines with "\r"
         onclick: () => this.session.run((core) => core.buy(front.shop, item.place)),
       }, el('img', { src: item.picture, alt: '', width: 40, height: 40, loading: 'lazy' }),
       el('span', { class: 'good-name', text: name }),

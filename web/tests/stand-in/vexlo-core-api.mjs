@@ -56,9 +56,6 @@ export async function openCore(bytes) {
   let changed = false;
   const command = (name) => (...args) => {
     calls.push([name, ...args]);
-    if (name === 'applyCode' && !String(args[0]).startsWith('VX1-GOOD')) {
-      return { ok: false, refusal: `配装码无法识别：${args[0]}` };
-    }
     changed = true;
     // shown back as sent, as a session would
     if (name === 'setExtras') build = { ...build, extras: args[0] };
@@ -75,7 +72,13 @@ export async function openCore(bytes) {
     growth: () => Array.from({ length: 25 }, (_, i) => ({ ...stats, hero: { ...stats.hero, Level: i + 1, HP: 100 * (i + 1) } })),
     ranking: () => records.taverns.flatMap((t) => t.heroes).map((h) => ({ HeroSN: h.sn, HeroName: h.name, ...stats })),
     encode: () => 'VX1-STANDIN',
-    decode: () => ({ ok: true, build }),
+    // A code "VX1-GOOD…" holds level 9 of the build; "…OTHER" comes from another copy of the data.
+    decode(code) {
+      calls.push(['decode', code]);
+      if (!String(code).startsWith('VX1-GOOD')) return { ok: false, refusal: `配装码无法识别：${code}\r配装未作任何改动` };
+      return { ok: true, build: { ...build, level: 9 }, otherData: code.endsWith('OTHER'),
+        notice: code.endsWith('OTHER') ? '配装代码来自另一份游戏数据\r已按本数据应用' : undefined };
+    },
     // Searches "for ever" until the page cancels it, telling its share done, or answers at once for a budget of 1.
     optimize(options, onProgress) {
       calls.push(['optimize', options]);
@@ -89,7 +92,7 @@ export async function openCore(bytes) {
     },
   };
   for (const name of ['selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
-    'apply', 'applyCode', 'undo', 'redo']) core[name] = command(name);
+    'apply', 'undo', 'redo']) core[name] = command(name);
   globalThis.standInCore = core;
   return core;
 }
