@@ -15,8 +15,9 @@
 #              test)
 # make web   — the static web page in $(BUILD)/web; make web-serve serves it
 #              on localhost (WEB_PORT); make test-web-page runs its browser
-#              tests in Debian's chromium (also in make test); make
-#              test-web-core runs the page on the real core against vexlo-cli
+#              tests in Debian's chromium with a stand-in core, make
+#              test-web-core on the real core against vexlo-cli (both also
+#              in make test)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -63,7 +64,7 @@ install: installable
 package: installable
 	cd $(BUILD) && cpack -G DEB
 
-test: test-plain test-asan test-arm64 test-wasm test-web-page
+test: test-plain test-asan test-arm64 test-wasm test-web-page test-web-core
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -128,8 +129,7 @@ WEB_BUNDLE := $(BUILD)/web-data.vxb
 WEB_EXAMPLE = $$($(abspath $(BUILD))/tools/vexlo-cli code --hero 74 --level 25 --items 51,125,125,125,125,125 \
   --data $(abspath $(BUILD))/app/Data)
 
-web: web-deps data
-	@test -f $(WASM_BUILD)/wasm/vexlo-core-api.mjs || { echo "make web: the WebAssembly core is not built ($(WASM_BUILD)/wasm)" >&2; exit 2; }
+web: web-deps data wasm-core
 	$(BUILD)/tools/vexlo-cli export-bundle --data $(BUILD)/app/Data --out $(WEB_BUNDLE)
 	node web/scripts/build.mjs --out $(BUILD)/web --core $(WASM_BUILD)/wasm --bundle $(WEB_BUNDLE) \
 	  --pictures $(BUILD)/app/Data
@@ -153,8 +153,8 @@ bench-web: web
 test-web-page: web-deps
 	cd web && BUILD=$(abspath $(BUILD)) npx playwright test --project=page
 
-# The page on the real core in build/web: figures, codes and the optimizer
-# against vexlo-cli.
+# The page on the real core in build/web: figures, codes, the optimizer, the
+# layout and the English labels against vexlo-cli and the sample data.
 test-web-core: web
 	cd web && BUILD=$(abspath $(BUILD)) npx playwright test --project=core
 
