@@ -34,12 +34,20 @@ inline std::int32_t saturateIntegral(Real integral) {
 // Nearest integer, an exact half to the even neighbour, of the value as held
 // (extended, double or single: the caller's type decides).
 inline std::int32_t nearestEven(Extended value) {
+#ifdef VEXLO_NATIVE_EXTENDED
     return saturateIntegral(ExtendedMath::nearestIntegral(value));
+#else
+    return value.nearestInt32();
+#endif
 }
 
 // Truncation toward zero.
 inline std::int32_t truncated(Extended value) {
+#ifdef VEXLO_NATIVE_EXTENDED
     return saturateIntegral(ExtendedMath::truncated(value));
+#else
+    return value.truncatedInt32();
+#endif
 }
 
 }  // namespace IntegerRange

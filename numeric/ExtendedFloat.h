@@ -77,6 +77,10 @@ public:
     // The integral value nearest, ties to even (rint); the integral part (trunc).
     constexpr ExtendedFloat nearestIntegral() const { return integral(true); }
     constexpr ExtendedFloat truncated() const { return integral(false); }
+    // The same as a 32-bit integer, beyond its range the nearer end, NaN 0:
+    // rounding to an integral value and clamping it, in one pass.
+    constexpr std::int32_t nearestInt32() const { return saturatedInt32(true); }
+    constexpr std::int32_t truncatedInt32() const { return saturatedInt32(false); }
 
     friend constexpr ExtendedFloat operator-(ExtendedFloat x) { return x.withSign(!x.signBit()); }
     friend constexpr ExtendedFloat operator+(ExtendedFloat x) { return x; }
@@ -252,6 +256,10 @@ private:
         return addFinite(a.unpackNormal(), y);
     }
     [[gnu::noinline]] static constexpr ExtendedFloat addUnusual(ExtendedFloat a, ExtendedFloat b, bool subtract) {
+        // A zero term beside a number, first: the model adds many an item's
+        // empty field.
+        if (b.isZero() && !a.isUnusual()) return a;
+        if (a.isZero() && !b.isUnusual()) return subtract ? -b : b;
         if (a.isNan() || b.isNan()) return propagateNan(a, b);  // a NaN keeps its sign
         if (subtract) b = -b;
         if (a.isInf() || b.isInf()) {
@@ -407,27 +415,37 @@ private:
 
     // The encoding in the format, rounded once to nearest, ties to even.
     template <class Format>
-    constexpr std::uint64_t toBinary() const {
+    [[gnu::always_inline]] constexpr std::uint64_t toBinary() const {
+        constexpr int kFractionBits = Format::kPrecision - 1;
+        constexpr std::uint64_t kMaxFormatBiased = (std::uint64_t{1} << Format::kExponentBits) - 1;
+        // Normal in the format or beyond it (∞ and NaN are beyond too, and
+        // go with the rest): the top bits rounded; a carry out of them is
+        // one more in the exponent field.
+        const int field0 = biased() - kBias + Format::kBias;
+        if (field0 < 1 || field0 >= static_cast<int>(kMaxFormatBiased)) [[unlikely]]
+            return toBinaryOutside<Format>();
+        const std::uint64_t sign = std::uint64_t{signBit()}
+                                   << (kFractionBits + Format::kExponentBits);
+        const std::uint64_t kept = rounded(m_significand >> (64 - Format::kPrecision),
+                                           m_significand << Format::kPrecision);
+        const std::uint64_t field =
+            static_cast<std::uint64_t>(field0) + (kept >> Format::kPrecision);
+        if (field >= kMaxFormatBiased) return sign | (kMaxFormatBiased << kFractionBits);
+        return sign | (field << kFractionBits) | (kept & ((std::uint64_t{1} << kFractionBits) - 1));
+    }
+    template <class Format>
+    [[gnu::noinline]] constexpr std::uint64_t toBinaryOutside() const {
         constexpr int kFractionBits = Format::kPrecision - 1;
         constexpr std::uint64_t kMaxFormatBiased = (std::uint64_t{1} << Format::kExponentBits) - 1;
         constexpr int kMinFormatExponent = 1 - Format::kBias;
         const std::uint64_t sign = std::uint64_t{signBit()} << (kFractionBits + Format::kExponentBits);
-        const int exponent = biased() - kBias;
-        if (!isUnusual() && exponent >= kMinFormatExponent) [[likely]] {
-            // Normal in the format or beyond it: the top bits rounded; a
-            // carry out of them is one more in the exponent field.
-            const std::uint64_t kept =
-                rounded(m_significand >> (64 - Format::kPrecision), m_significand << Format::kPrecision);
-            const std::uint64_t field =
-                static_cast<std::uint64_t>(exponent + Format::kBias) + (kept >> Format::kPrecision);
-            if (field >= kMaxFormatBiased) return sign | (kMaxFormatBiased << kFractionBits);
-            return sign | (field << kFractionBits) | (kept & ((std::uint64_t{1} << kFractionBits) - 1));
-        }
         if (isNan())
             return sign | (kMaxFormatBiased << kFractionBits) |
                    ((m_significand | kQuietBit) & ~kIntegerBit) >> (63 - kFractionBits);
-        if (isInf()) return sign | (kMaxFormatBiased << kFractionBits);
         if (isZero()) return sign;
+        // ∞, and finite values beyond the format's range
+        if (biased() - kBias >= kMinFormatExponent)
+            return sign | (kMaxFormatBiased << kFractionBits);
         // Below the format's normal range: the bits kept at its smallest
         // exponent, none when all lie below one half of its last place. A
         // carry into the top bit makes the smallest normal number, whose
@@ -452,6 +470,23 @@ private:
         const std::uint64_t whole = u.significand >> (63 - u.exponent);
         const std::uint64_t fraction = u.significand << (u.exponent + 1);
         return fromMagnitude(u.sign, nearest ? rounded(whole, fraction) : whole);
+    }
+
+    constexpr std::int32_t saturatedInt32(bool nearest) const {
+        const int exponent = biased() - kBias;
+        if (exponent < -1) return 0;  // below one half: zeros and subnormals too
+        if (exponent >= 31) {  // at least 2^31 in magnitude, ∞ or NaN
+            if (isNan()) return 0;
+            return signBit() ? INT32_MIN : INT32_MAX;
+        }
+        // The whole part and the fraction below it; at 2^−1 the whole part
+        // is 0 and the fraction the significand itself.
+        const std::uint64_t whole = exponent >= 0 ? m_significand >> (63 - exponent) : 0;
+        const std::uint64_t magnitude =
+            nearest ? rounded(whole, m_significand << (exponent + 1)) : whole;
+        if (!signBit())
+            return magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude);
+        return static_cast<std::int32_t>(std::int64_t{0} - static_cast<std::int64_t>(magnitude));
     }
 
     constexpr std::int64_t truncatedInteger() const {

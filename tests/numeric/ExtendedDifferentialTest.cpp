@@ -113,11 +113,11 @@ TEST_P(ExtendedConversions, ConvertAsTheX87) {
     });
 }
 
-// The integer conversion as the calculation uses it: of values it has
-// clamped into the 32-bit range first.
-std::int32_t clampedToInt32(long double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<std::int32_t>(std::fmin(std::fmax(std::trunc(v), -2147483648.0L), 2147483647.0L));
+// The integer conversion as the calculation uses it: of integral values it
+// has clamped into the 32-bit range first, NaN taken as 0.
+std::int32_t clampedToInt32(long double integral) {
+    if (std::isnan(integral)) return 0;
+    return static_cast<std::int32_t>(std::fmin(std::fmax(integral, -2147483648.0L), 2147483647.0L));
 }
 std::int32_t clampedToInt32(ExtendedFloat v) {
     if (v.isNan()) return 0;
@@ -139,7 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"truncated", [](ExtendedFloat a) { return wordOf(a.truncated().bits()); },
                    [](long double a) { return wordOf(bitsOf(std::trunc(a))); }},
         Conversion{"int32", [](ExtendedFloat a) -> Word { return std::uint32_t(clampedToInt32(a)); },
-                   [](long double a) -> Word { return std::uint32_t(clampedToInt32(a)); }}),
+                   [](long double a) -> Word {
+                       return std::uint32_t(clampedToInt32(std::trunc(a)));
+                   }},
+        // The calculation's rounding to a 32-bit integer, in one pass.
+        Conversion{"nearestInt32",
+                   [](ExtendedFloat a) -> Word { return std::uint32_t(a.nearestInt32()); },
+                   [](long double a) -> Word {
+                       return std::uint32_t(clampedToInt32(std::rint(a)));
+                   }},
+        Conversion{"truncatedInt32",
+                   [](ExtendedFloat a) -> Word { return std::uint32_t(a.truncatedInt32()); },
+                   [](long double a) -> Word {
+                       return std::uint32_t(clampedToInt32(std::trunc(a)));
+                   }}),
     [](const testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
 
 // Conversions into the extended format: exact, so every encoding of the
