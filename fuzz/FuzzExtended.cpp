@@ -1,14 +1,18 @@
 // The portable extended arithmetic against the x87 on operands the fuzzer
 // chooses: one byte picks the operation, ten bytes each are the operands'
 // x87 encodings (made valid: the integer bit is set exactly when the
-// exponent is not zero). Any difference in any bit stops the fuzzer.
+// exponent is not zero); or a decimal text read into the format. Any
+// difference in any bit stops the fuzzer.
 
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "numeric/ExtendedDecimal.h"
 #include "tests/numeric/NativeExtended.h"
 
 namespace {
@@ -46,10 +50,27 @@ bool agrees(int operation, ExtendedFloat a, ExtendedFloat b) {
     }
 }
 
+// A decimal text: two bytes its exponent (either end of the range within
+// reach), the rest its digits, read into the extended format as strtold
+// reads it.
+bool readsAlike(const std::uint8_t* data, std::size_t size) {
+    const auto exponent = static_cast<std::int16_t>(data[0] | (data[1] << 8));
+    const bool negative = (data[0] & 1) != 0;
+    std::string digits;
+    for (std::size_t i = 2; i < size; ++i) digits += static_cast<char>('0' + data[i] % 10);
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    return same(ExtendedDecimal::fromDecimal(negative, digits, exponent),
+                std::strtold(text.c_str(), nullptr));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 21) return 0;
-    if (!agrees(data[0] % 9, operandAt(data + 1), operandAt(data + 11))) __builtin_trap();
+    const int operation = data[0] % 10;
+    const bool alike = operation == 9
+                           ? readsAlike(data + 1, size - 1)
+                           : agrees(operation, operandAt(data + 1), operandAt(data + 11));
+    if (!alike) __builtin_trap();
     return 0;
 }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <system_error>
 
 #include "model/IntegerRange.h"
 #include "numeric/Extended.h"
-#include "numeric/ReadReal.h"
+#include "numeric/ExtendedDecimal.h"
 
 namespace {
 
@@ -14,13 +13,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The pieces of a text that has the shape of a number.
+// A text that has the shape of a number: its value is
+// ±digits × 10^exponent.
 struct NumberShape {
-    std::string canonical;  // sign, digits, separator and exponent, no '+', no blanks
-    // Decimal position of the leading significant digit relative to the
-    // separator, plus the exponent: above 0 the value is at least 1. Only
-    // asked when the value does not fit an extended real.
-    long long magnitude = 0;
+    bool negative = false;
+    std::string digits;  // those before and after the separator, in order
+    long long exponent = 0;
 };
 
 std::optional<NumberShape> shapeOf(std::string_view text) {
@@ -33,52 +31,34 @@ std::optional<NumberShape> shapeOf(std::string_view text) {
 
     skipBlanks();
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') shape.canonical += '-';
+        shape.negative = text[i] == '-';
         ++i;
     }
-    long long integerDigits = 0;  // significant ones, leading zeros dropped
-    long long fractionZeros = 0;  // zeros after the separator before the first significant digit
-    bool anyDigit = false;
-    bool significant = false;
-    for (; i < n && isDigit(text[i]); ++i) {
-        anyDigit = true;
-        significant = significant || text[i] != '0';
-        if (significant) ++integerDigits;
-        shape.canonical += text[i];
-    }
+    for (; i < n && isDigit(text[i]); ++i) shape.digits += text[i];
     if (i < n && text[i] == '.') {
-        shape.canonical += '.';
         for (++i; i < n && isDigit(text[i]); ++i) {
-            anyDigit = true;
-            if (!significant && text[i] == '0') ++fractionZeros;
-            significant = significant || text[i] != '0';
-            shape.canonical += text[i];
+            shape.digits += text[i];
+            --shape.exponent;
         }
     }
-    if (!anyDigit) return std::nullopt;
+    if (shape.digits.empty()) return std::nullopt;
 
-    long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        shape.canonical += 'e';
         ++i;
         bool negative = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) {
             negative = text[i] == '-';
-            if (negative) shape.canonical += '-';
             ++i;
         }
         if (i == n || !isDigit(text[i])) return std::nullopt;
         constexpr long long kSaturated = 1'000'000'000;  // far beyond any extended exponent
-        for (; i < n && isDigit(text[i]); ++i) {
+        long long exponent = 0;
+        for (; i < n && isDigit(text[i]); ++i)
             exponent = std::min(kSaturated, exponent * 10 + (text[i] - '0'));
-            shape.canonical += text[i];
-        }
-        if (negative) exponent = -exponent;
+        shape.exponent += negative ? -exponent : exponent;
     }
     skipBlanks();
     if (i != n) return std::nullopt;
-
-    shape.magnitude = (integerDigits > 0 ? integerDigits : -fractionZeros) + exponent;
     return shape;
 }
 
@@ -88,21 +68,12 @@ std::optional<std::int32_t> ReadExtraNumber(std::string_view text) {
     const std::optional<NumberShape> shape = shapeOf(text);
     if (!shape) return std::nullopt;
 
-    // long double holds every extended value (the x87 format, or binary128
-    // on arm64 and in WebAssembly); the value the game holds is that read
-    // rounded to the extended format, whose halves decide the integer: a
-    // text a little above 2.5 is 2.5 there.
-    long double value = 0;
-    const std::errc error = ReadReal(shape->canonical, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large for an extended real: no number. Too small: it is 0 to
-        // every digit the field can hold.
-        if (shape->magnitude > 0) return std::nullopt;
-        return 0;
-    }
-    if (error != std::errc{}) return std::nullopt;
-
-    const Extended nearest = ExtendedMath::nearestIntegral(ExtendedMath::fromLongDouble(value));
-    if (nearest < IntegerRange::kMin || nearest > IntegerRange::kMax) return std::nullopt;
+    // The value the game holds is the text rounded to the extended format,
+    // whose halves decide the integer: a text a little above 2.5 is 2.5
+    // there. Too large a text is ∞ there, and no number; too small a one 0.
+    const Extended value = ExtendedMath::fromBits(
+        ExtendedDecimal::fromDecimal(shape->negative, shape->digits, shape->exponent).bits());
+    const Extended nearest = ExtendedMath::nearestIntegral(value);
+    if (!(nearest >= IntegerRange::kMin && nearest <= IntegerRange::kMax)) return std::nullopt;
     return static_cast<std::int32_t>(nearest);
 }

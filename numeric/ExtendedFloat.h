@@ -55,6 +55,15 @@ public:
     }
     constexpr Bits bits() const { return {m_significand, m_signExponent}; }
 
+    // The value nearest to (high × 2^64 + low) × 2^(exponent − 127), high's
+    // top bit set and any bits beyond low folded into its lowest bit: ties
+    // to even, gradual underflow, overflow to ±∞. For exact results worked
+    // out elsewhere (a decimal text's value).
+    static constexpr ExtendedFloat roundedFrom(bool negative, int exponent, std::uint64_t high,
+                                           std::uint64_t low) {
+        return roundAndPack(negative ? kSignBit : 0, exponent, (U128{high} << 64) | low);
+    }
+
     // Nearest, ties to even; beyond the range ±∞.
     explicit constexpr operator double() const {
         return BitCast<double>(static_cast<std::uint64_t>(toBinary<Double>()));

@@ -19,6 +19,11 @@ const NumberCase kCases[] = {
     {"-2.5", -2},
     {"2.5000000000000000000001", 2},  // read to extended precision first: 2.5 there
     {"3.4999999999999999999999", 4},  // 3.5 there
+    // 2.5 + 2^−63, half-way between 2.5 and the next extended value: to the
+    // even one, 2.5; a hair above it (closer than a binary128 long double
+    // could tell) goes to the next, above 2.5.
+    {"2.500000000000000000108420217248550443400745280086994171142578125", 2},
+    {"2.50000000000000000010842021724855044340075", 3},
     {" 7 ", 7},  // blanks on both sides
     {"+3", 3},
     {"1e3", 1000},
