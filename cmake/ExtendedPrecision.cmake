@@ -9,7 +9,7 @@ check_cxx_source_compiles("
   static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, \"not x87 extended\");
   int main() { return 0; }" VEXLO_HAS_X87_LONG_DOUBLE)
 if(VEXLO_HAS_X87_LONG_DOUBLE)
-  set(default_extended NATIVE)  # the faster of the two (bench_model compares them)
+  set(default_extended NATIVE)  # the faster of the two (bench_extended compares them)
 else()
   set(default_extended PORTABLE)
 endif()
