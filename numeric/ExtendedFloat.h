@@ -285,11 +285,26 @@ private:
             x = y;
             y = t;
         }
-        // The operand of the larger exponent with 63 bits below it and one
-        // above for a carry; the other aligned to it exactly while it fits,
-        // else with the bits shifted out kept as one sticky bit. The result
-        // is rounded once, as if computed exactly.
         const int distance = x.exponent - y.exponent;
+        if (x.sign == y.sign && distance < 64) {
+            // The common case in 64-bit words: the other significand split
+            // at the first one's last place, the bits below it kept at the
+            // top of a word for the rounding. A carry out of the word moves
+            // the result one place up, the bit shifted out joining the rest
+            // (chosen without a branch: a carry is as likely as not).
+            const std::uint64_t below = (y.significand << 1) << (63 - distance);
+            const std::uint64_t sum = x.significand + (y.significand >> distance);
+            const std::uint64_t carry = sum < x.significand ? 1 : 0;
+            const std::uint64_t kept = (sum >> carry) | (carry << 63);
+            const std::uint64_t rest =
+                carry != 0 ? (sum << 63) | (below >> 1) | (below & 1) : below;
+            return roundAndPack(x.sign, x.exponent + static_cast<int>(carry),
+                                (U128{kept} << 64) | rest);
+        }
+        // Otherwise: the operand of the larger exponent with 63 bits below
+        // it and one above for a carry; the other aligned to it exactly
+        // while it fits, else with the bits shifted out kept as one sticky
+        // bit. The result is rounded once, as if computed exactly.
         const U128 large = U128{x.significand} << 63;
         const U128 small = distance < 64 ? (U128{(y.significand >> 1) >> distance} << 64) |
                                                (y.significand << (63 - distance))
@@ -386,6 +401,10 @@ private:
         return divideFinite(a.unpack(), b.unpack());
     }
     [[gnu::always_inline]] static constexpr ExtendedFloat divideFinite(Unpacked x, Unpacked y) {
+        // A power of two (halving, say) only moves the exponent.
+        if (y.significand == kIntegerBit)
+            return roundAndPack(x.sign ^ y.sign, x.exponent - y.exponent,
+                                U128{x.significand} << 64);
         // The quotient's 64 bits, and below them where the rest r / y
         // lies against one half: all that rounding once needs, here or
         // after the shift into the subnormal range.

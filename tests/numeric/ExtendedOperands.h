@@ -129,8 +129,16 @@ inline std::pair<ExtendedFloat, ExtendedFloat> roundingPairForProduct(Random& r)
 
 // A pair whose quotient lies next to 1, on either side (where its first bit
 // moves), or is exact (an integer and one of its factors): where the
-// division's estimate of the quotient is corrected the most.
+// division's estimate of the quotient is corrected the most. Or a power of
+// two as the divisor, normal or subnormal, which only moves the exponent:
+// into the subnormals or beyond the range too.
 inline std::pair<ExtendedFloat, ExtendedFloat> roundingPairForQuotient(Random& r) {
+    if (r.below(4) == 0) {
+        const bool negative = r.coin();
+        const int biased = r.coin() ? 1 + static_cast<int>(r.below(0x7FFE)) : 0;
+        const std::uint64_t significand = std::uint64_t{1} << (biased != 0 ? 63 : r.below(63));
+        return {operand(r), fromParts(negative, biased, significand)};
+    }
     if (r.coin()) {
         const ExtendedFloat divisor = near(r, static_cast<int>(r.below(64)) - 32, r.coin());
         const ExtendedFloat::Bits bits = divisor.bits();
