@@ -1,7 +1,8 @@
 // The best-build searches on the full sample data, each timed once in
 // processor time: the best inventory for every goal over budgets 0 … 40 000
 // for three heroes; the same with up to three limits; the ten best; the
-// (dps, ehp) frontier; a curve of 41 budgets; a plan of five checkpoints.
+// (dps, ehp) frontier; a curve of 41 budgets; a plan of five checkpoints,
+// served in turn and for the largest sum.
 // The counters give the median and the slowest search, the model
 // evaluations it made and the size of the exhaustive enumeration it replaces
 // (the affordable inventories of up to six items), and how many searches
@@ -258,6 +259,29 @@ void BM_PlanOfFiveCheckpoints(benchmark::State& state) {
     tally.report(state);
 }
 
+// The buying order with the largest sum, for checkpoint sets from close
+// and cheap to far apart.
+void BM_PlanForTotal(benchmark::State& state) {
+    const std::vector<std::vector<std::int64_t>> checkpointSets = {
+        {500, 1'000, 1'600}, {800, 2'000, 4'000}, {1'000, 2'500, 4'500, 7'000, 10'000}};
+    Tally tally;
+    for (auto _ : state) {
+        for (std::int32_t heroSN : kHeroes) {
+            const BuildEvaluator evaluator = Sample().evaluator(heroSN);
+            for (const char* goal : kRankedGoals) {
+                for (const std::vector<std::int64_t>& checkpoints : checkpointSets) {
+                    tally.time(checkpoints.back(), [&] {
+                        const std::vector<PlanStep> plan =
+                            PlanPurchasesForTotal(evaluator, requestFor(goal, 0), checkpoints);
+                        return std::pair(plan.front().best.evaluations, plan.front().best.proven);
+                    });
+                }
+            }
+        }
+    }
+    tally.report(state);
+}
+
 }  // namespace
 
 #define VEXLO_OPTIMIZE(goal)                               \
@@ -282,3 +306,4 @@ BENCHMARK(BM_TopTen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrontierDpsEhp)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveOf41Budgets)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanOfFiveCheckpoints)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanForTotal)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -90,10 +90,7 @@ struct LimitCheck {
     FigureLimit limit;
     FigureBounds bounds;
 
-    bool metBy(const FigureValues& figures) const {
-        const std::optional<long double>& value = figures[static_cast<std::size_t>(limit.figure)];
-        return value && (limit.atLeast ? *value >= limit.value : *value <= limit.value);
-    }
+    bool metBy(const FigureValues& figures) const { return MeetsLimit(limit, figures); }
     // How far the figures fall short of the limit, relative to it; 0 when met.
     long double shortOf(const FigureValues& figures) const {
         const std::optional<long double>& value = figures[static_cast<std::size_t>(limit.figure)];

@@ -105,6 +105,11 @@ FigureLimit ParseFigureLimit(std::string_view text, bool atLeast) {
     return {figure, atLeast, *value};
 }
 
+bool MeetsLimit(const FigureLimit& limit, const FigureValues& figures) {
+    const std::optional<long double>& value = figures[static_cast<std::size_t>(limit.figure)];
+    return value && (limit.atLeast ? *value >= limit.value : *value <= limit.value);
+}
+
 std::string LimitValueText(long double value) {
     char text[64];
     // Plain digits where they read back the same within 17; else the exponent.

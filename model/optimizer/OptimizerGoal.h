@@ -63,6 +63,9 @@ Goal ParseGoal(std::string_view text);
 // fault.
 FigureLimit ParseFigureLimit(std::string_view text, bool atLeast);
 
+// Whether the figures meet the limit; an undefined figure meets none.
+bool MeetsLimit(const FigureLimit& limit, const FigureValues& figures);
+
 // A limit's value as messages write it: the shortest text that reads back
 // the same.
 std::string LimitValueText(long double value);

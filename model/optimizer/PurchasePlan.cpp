@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "model/optimizer/BudgetCurve.h"
 #include "model/optimizer/InventorySearch.h"
+#include "model/optimizer/PlanEndings.h"
 
 namespace {
 
@@ -50,11 +52,93 @@ int planSlots(const OptimizerRequest& request) {
     return kept + request.freeSlots.value_or(kInventorySlots - kept);
 }
 
-// Branch and bound over the plans: at each checkpoint, every inventory
-// holding the one before whose value, with the best value any inventory
-// has at each later checkpoint, could still beat the best sum found; best
-// first. Sums are taken in checkpoint order, so that a bound summed the same
-// way is never below a sum it stands for.
+// Keeps, of the inventories a search meets, the ends of buying orders over
+// the first `steps` checkpoints: each inventory met is the last step of its
+// best order (PlanEndings), and the best order so far is kept. A subtree
+// can hold a better order only where the most its value may reach, added
+// to the best sum over the checkpoints before, reaches the best sum: an
+// order's sum before its last step is at most that best, and rounding keeps
+// the order of sums, so the test needs no room.
+class PlanEndArchive final : public SearchArchive {
+public:
+    PlanEndArchive(PlanEndings& endings, std::size_t steps, long double bestBefore,
+                   std::optional<PlannedChain> inTurn)
+        : m_endings(endings),
+          m_steps(steps),
+          m_bestBefore(bestBefore),
+          m_best(std::move(inTurn)),
+          m_bestInTurn(m_best.has_value()) {}
+
+    bool admits(const ScoredInventory& candidate) const override {
+        return candidate.values[0] && mayBeat(*candidate.values[0]) &&
+               !m_tried.contains(candidate.inventory);
+    }
+
+    // Counts only the orders that beat the best, so that a good start
+    // climbs towards better orders.
+    void add(const ScoredInventory& candidate) override {
+        m_tried.insert(candidate.inventory);
+        std::optional<PlannedChain> chain = m_endings.bestEndingIn(candidate.inventory, m_steps);
+        if (!chain || !beats(*chain)) return;
+        m_best = std::move(chain);
+        m_bestInTurn = false;
+        ++m_changes;
+    }
+
+    bool mayAdmit(const std::array<long double, 2>& bounds, std::int64_t) const override {
+        return bounds[0] != kNoDefinedValue && mayBeat(bounds[0]);
+    }
+
+    std::vector<ScoredInventory> entries() const override { return {}; }
+
+    const std::optional<PlannedChain>& best() const { return m_best; }
+    // Passes over every order whose sum cannot reach `floor`.
+    void narrowTo(long double floor) { m_floor = floor; }
+
+private:
+    // Ties go to ComesFirst. The order served in turn comes first of all
+    // orders of its sum (each of its steps is the first by the optimizer's
+    // order among those holding the step before), so none can tie with it
+    // and win.
+    bool mayBeat(long double value) const {
+        const long double most = m_bestBefore + value;
+        if (most < m_floor) return false;
+        return !m_best || most > m_best->sum || (most == m_best->sum && !m_bestInTurn);
+    }
+
+    bool beats(const PlannedChain& chain) const {
+        if (!m_best) return true;
+        if (chain.sum != m_best->sum) return chain.sum > m_best->sum;
+        return !m_bestInTurn && ComesFirst(chain, *m_best);
+    }
+
+    PlanEndings& m_endings;
+    std::size_t m_steps;
+    long double m_bestBefore;
+    std::optional<PlannedChain> m_best;
+    bool m_bestInTurn;
+    long double m_floor = -INFINITY;
+    std::set<InventorySlots> m_tried;
+};
+
+// The plan served in turn over its first `steps` checkpoints, where it
+// reaches them with a value at each.
+std::optional<PlannedChain> inTurnChain(const std::vector<PlanStep>& plan, std::size_t steps) {
+    if (plan.size() < steps) return std::nullopt;
+    PlannedChain chain;
+    for (std::size_t i = 0; i < steps; ++i) {
+        const OptimizerResult& best = plan[i].best;
+        if (!best.found || !best.value) return std::nullopt;
+        chain.sum += *best.value;
+        chain.steps.push_back({best.inventory, best.price, *best.value});
+    }
+    return chain;
+}
+
+// The best sum over the first m checkpoints, for m = 1, 2, …: the first is
+// the best value at the first checkpoint; each later one a branch and bound
+// over the last inventory at its checkpoint, bounded by the one before.
+// The plan served in turn is the first to beat.
 class TotalPlanner {
 public:
     TotalPlanner(const BuildEvaluator& evaluator, const OptimizerRequest& request,
@@ -63,41 +147,35 @@ public:
           m_request(request),
           m_checkpoints(checkpoints),
           m_progress(progress),
-          m_slots(planSlots(request)) {}
+          m_endings(evaluator, request, checkpoints) {}
 
     std::vector<PlanStep> run() {
-        std::vector<PlanStep> plan = PlanPurchases(m_evaluator, m_request, m_checkpoints, m_progress);
+        const std::size_t steps = m_checkpoints.size();
+        std::vector<PlanStep> plan = PlanPurchases(m_evaluator, m_request, m_checkpoints,
+                                                   partOfProgress(m_progress, 0, steps));
+        bool proven = true;
         for (const PlanStep& step : plan) {
             m_evaluations += step.best.evaluations;
-            m_proven = m_proven && step.best.proven;
+            proven = proven && step.best.proven;
         }
-        if (!m_proven) return plan;
+        if (!proven) return plan;
+        m_proven = true;
+        // No plan has a sum where some checkpoint has no value at all.
+        std::optional<PlannedChain> best = measureCeilings() ? inTurnChain(plan, 1) : std::nullopt;
+        for (std::size_t m = 2; m_proven && best && m <= steps; ++m) {
+            std::optional<PlannedChain> found = bestOver(m, best->sum, inTurnChain(plan, m));
+            // Cut short before the last checkpoint, the best sum before it
+            // is unknown, and so is any order beyond the one served in turn.
+            best = m_proven || m == steps ? std::move(found) : inTurnChain(plan, steps);
+        }
+        proven = m_proven;
+        if (best && best->steps.size() == steps) return planOf(*best, proven);
         // No plan has a sum: the plan served in turn stands, proven only if
         // the search that says so was.
-        const auto inTurn = [&] {
-            for (PlanStep& step : plan) step.best.proven = m_proven;
-            return plan;
-        };
-        if (!measureCeilings()) return inTurn();
-        // The plan served in turn, where it reaches the last checkpoint with
-        // a sum, is the first to beat; one cut short beats nothing.
-        if (plan.size() == m_checkpoints.size()) m_best = sumOf(plan);
-        if (m_best) {
-            for (const PlanStep& step : plan) m_bestChain.push_back(step.best);
-        }
-        std::vector<std::int32_t> held = m_request.keep;
-        std::sort(held.begin(), held.end());
-        extend(0, held, 0);
-        if (!m_best) return inTurn();
-        plan.clear();
-        std::vector<std::int32_t> before = held;
-        for (std::size_t i = 0; i < m_bestChain.size(); ++i) {
-            OptimizerResult best = m_bestChain[i];
-            best.proven = m_proven;
-            best.evaluations = i == 0 ? m_evaluations : 0;
-            const std::vector<std::int32_t> now = heldItems(best.inventory);
-            plan.push_back({m_checkpoints[i], best, addedItems(before, now)});
-            before = now;
+        for (PlanStep& step : plan) {
+            step.best.proven = proven;
+            step.best.cancelled = step.best.cancelled || m_cancelled;
+            step.best.evaluations = &step == &plan.front() ? m_evaluations : 0;
         }
         return plan;
     }
@@ -110,7 +188,8 @@ private:
         any.evaluationLimit = remaining();
         const CurveResult curve = BestValueCurve(m_evaluator, any, m_checkpoints);
         m_evaluations += curve.evaluations;
-        m_proven = m_proven && curve.proven;
+        m_proven = curve.proven;
+        m_cancelled = curve.cancelled;
         if (!m_proven) return false;
         for (const CurvePoint& point : curve.points) {
             if (!point.found || !point.best.value) return false;
@@ -119,19 +198,58 @@ private:
         return true;
     }
 
-    static std::optional<long double> sumOf(const std::vector<PlanStep>& plan) {
-        long double sum = 0;
-        for (const PlanStep& step : plan) {
-            if (!step.best.value) return std::nullopt;
-            sum += *step.best.value;
+    // The best order over the first m checkpoints, given the best sum over
+    // the m − 1 before. The search looks first only at the orders whose sum
+    // comes near the most any can reach (that best sum and the best value
+    // at the m-th checkpoint), then at twice as wide a window, and so on:
+    // the best order mostly lies near the top, and while the best found so
+    // far is far below it, a search prunes little. It is proven once an
+    // order found lies inside the window searched, or the window is whole.
+    std::optional<PlannedChain> bestOver(std::size_t m, long double before,
+                                         std::optional<PlannedChain> inTurn) {
+        // The first window: a sixteenth of the way down to the plan served in turn.
+        constexpr long double kFirstShare = 1.0L / 16;
+        PlanEndArchive archive(m_endings, m, before, std::move(inTurn));
+        OptimizerRequest last = m_request;
+        last.budget = m_checkpoints[m - 1];
+        last.count = 1;
+        const long double most = before + m_ceilings[m - 1];
+        const long double gap = archive.best() ? most - archive.best()->sum : INFINITY;
+        for (long double shift = gap * kFirstShare;; shift *= 2) {
+            const long double floor = most - shift;
+            const bool whole = !archive.best() || !(floor > archive.best()->sum);
+            archive.narrowTo(whole ? -INFINITY : floor);
+            last.evaluationLimit = remaining();
+            const SearchOutcome outcome =
+                SearchInventories(m_evaluator, last, {m_request.goal}, archive, false,
+                                  partOfProgress(m_progress, m - 1, m_checkpoints.size()));
+            m_evaluations += outcome.evaluations;
+            m_proven = outcome.proven;
+            m_cancelled = outcome.cancelled;
+            if (!m_proven || whole || archive.best()->sum >= floor) break;
         }
-        return sum;
+        return archive.best();
     }
 
-    // The most a plan can sum that has `sum` by checkpoint i (included).
-    long double boundAfter(std::size_t i, long double sum) const {
-        for (std::size_t j = i + 1; j < m_ceilings.size(); ++j) sum += m_ceilings[j];
-        return sum;
+    std::vector<PlanStep> planOf(const PlannedChain& chain, bool proven) const {
+        std::vector<PlanStep> plan;
+        std::vector<std::int32_t> before = m_request.keep;
+        std::sort(before.begin(), before.end());
+        for (std::size_t i = 0; i < chain.steps.size(); ++i) {
+            const PlannedStep& step = chain.steps[i];
+            OptimizerResult best;
+            best.inventory = step.inventory;
+            best.price = step.price;
+            best.value = step.value;
+            best.found = true;
+            best.proven = proven;
+            best.cancelled = m_cancelled;
+            best.evaluations = i == 0 ? m_evaluations : 0;
+            const std::vector<std::int32_t> now = heldItems(step.inventory);
+            plan.push_back({m_checkpoints[i], best, addedItems(before, now)});
+            before = now;
+        }
+        return plan;
     }
 
     std::uint64_t remaining() const {
@@ -142,66 +260,15 @@ private:
                    : m_request.evaluationLimit - m_evaluations;
     }
 
-    OptimizerResult resultOf(const ScoredInventory& kept) const {
-        OptimizerResult result;
-        result.inventory = kept.inventory;
-        result.price = kept.price;
-        result.value = kept.values[0];
-        result.found = true;
-        return result;
-    }
-
-    void extend(std::size_t i, const std::vector<std::int32_t>& held, long double sum) {
-        if (!m_proven) return;
-        if (i == m_checkpoints.size()) {
-            if (!m_best || sum > *m_best) {
-                m_best = sum;
-                m_bestChain = m_chain;
-            }
-            return;
-        }
-        if (i > 0 && static_cast<int>(held.size()) >= m_slots) {
-            // Every slot taken: more gold buys nothing.
-            m_chain.push_back(m_chain.back());
-            extend(i + 1, held, sum + *m_chain.back().value);
-            m_chain.pop_back();
-            return;
-        }
-        OptimizerRequest step = m_request;
-        step.budget = m_checkpoints[i];
-        step.keep = held;
-        step.count = 1;
-        if (i > 0 && m_request.freeSlots) step.freeSlots = m_slots - static_cast<int>(held.size());
-        step.evaluationLimit = remaining();
-        // Below this no value can lift the sum past the best; the room
-        // covers the roundings of the sums, which the exact test below meets.
-        const long double least = m_best ? *m_best - boundAfter(i, sum) : -INFINITY;
-        const long double room = m_best ? (std::fabs(least) + std::fabs(*m_best) + 1) * 0x1p-40L : 0;
-        const std::unique_ptr<SearchArchive> archive = MakeThresholdArchive(least - room);
-        const SearchOutcome outcome =
-            SearchInventories(m_evaluator, step, {m_request.goal}, *archive, false, m_progress);
-        m_evaluations += outcome.evaluations;
-        m_proven = m_proven && outcome.proven;
-        for (const ScoredInventory& kept : outcome.kept) {
-            if (!m_proven) return;
-            const long double next = sum + *kept.values[0];
-            if (m_best && boundAfter(i, next) <= *m_best) break;
-            m_chain.push_back(resultOf(kept));
-            extend(i + 1, heldItems(kept.inventory), next);
-            m_chain.pop_back();
-        }
-    }
-
     const BuildEvaluator& m_evaluator;
     const OptimizerRequest& m_request;
     const std::vector<std::int64_t>& m_checkpoints;
     const OptimizerProgress& m_progress;
-    int m_slots;
+    PlanEndings m_endings;
     std::vector<long double> m_ceilings;  // by checkpoint
     std::uint64_t m_evaluations = 0;
     bool m_proven = true;
-    std::optional<long double> m_best;
-    std::vector<OptimizerResult> m_bestChain, m_chain;
+    bool m_cancelled = false;
 };
 
 }  // namespace

@@ -230,6 +230,34 @@ TEST_F(OptimizerRequests, CheckpointsMustRise) {
     }
 }
 
+TEST_F(OptimizerRequests, PlanForTotalGivesUpEarlyValueAndTiesGoToTheFirstList) {
+    const BuildEvaluator evaluator(OpenedGameRecords(), hero, 1, {});
+    // Items 1 and 3 are alike: every plan buying one has a twin of the same sum.
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> checkpoints;
+        int freeSlots;
+        std::vector<InventorySlots> expected;
+    } cases[] = {
+        {"the plan served in turn is best", {100, 200, 300}, 6,
+         {{1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0}}},
+        {"one slot: nothing first, then item 2", {100, 300, 400}, 1,
+         {{0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}}},
+        {"two slots: item 2, then the first of its twins", {100, 300, 400}, 2,
+         {{0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        request.freeSlots = c.freeSlots;
+        const std::vector<PlanStep> plan = PlanPurchasesForTotal(evaluator, request, c.checkpoints);
+        ASSERT_EQ(plan.size(), c.expected.size());
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            EXPECT_TRUE(plan[i].best.proven);
+            EXPECT_EQ(plan[i].best.inventory, c.expected[i]);
+        }
+    }
+}
+
 TEST_F(OptimizerRequests, OutOfReachLimitIsNamedWithTheBestReached) {
     // 1000 gold buys at most 28 strength in six slots (two of item 2, four
     // 100-gold items): 500 + 28 × 19 hit points. The limit on mp before it

@@ -282,14 +282,23 @@ TEST_P(SearchesVsEnumeration, PlanForTotalHasTheLargestSumOfAnyPlan) {
     std::optional<long double> expected;
     for (const auto& [inventory, sum] : best) expected = std::max(expected.value_or(-INFINITY), sum);
 
-    if (!expected) {
-        // No plan has a sum: the answer is the plan served in turn.
-        const std::vector<PlanStep> inTurn = PlanPurchases(*evaluator, request, checkpoints);
+    const std::vector<PlanStep> inTurn = PlanPurchases(*evaluator, request, checkpoints);
+    std::optional<long double> inTurnSum = 0;
+    for (const PlanStep& step : inTurn) {
+        if (inTurnSum && step.best.found && step.best.value)
+            *inTurnSum += *step.best.value;
+        else
+            inTurnSum.reset();
+    }
+    if (inTurn.size() != checkpoints.size()) inTurnSum.reset();
+    // No plan has a sum, or the plan served in turn has the best: the
+    // answer is the plan served in turn.
+    if (!expected || inTurnSum == expected) {
         ASSERT_EQ(plan.size(), inTurn.size());
         for (std::size_t i = 0; i < plan.size(); ++i) {
             EXPECT_EQ(plan[i].best.inventory, inTurn[i].best.inventory);
         }
-        return;
+        if (!expected) return;
     }
     ASSERT_EQ(plan.size(), checkpoints.size());
     long double sum = 0;
