@@ -56,7 +56,8 @@ export async function openCore(bytes) {
   let changed = false;
   const command = (name) => (...args) => {
     calls.push([name, ...args]);
-    changed = true;
+    // the fixed build stands for the first selection: a page opened on it has nothing to undo yet
+    changed ||= name !== 'openFirstSelection';
     // shown back as sent, as a session would
     if (name === 'setExtras') build = { ...build, extras: args[0] };
     if (name === 'selectHero') build = { ...build, hero: args[0] };
@@ -91,7 +92,7 @@ export async function openCore(bytes) {
       }
     },
   };
-  for (const name of ['selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
+  for (const name of ['openFirstSelection', 'selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
     'apply', 'undo', 'redo']) core[name] = command(name);
   globalThis.standInCore = core;
   return core;
