@@ -14,7 +14,7 @@ function item(sn, place, name, nameEn, price) {
 
 const records = {
   taverns: [
-    { tavern: 1, name: '晨光酒馆', nameEn: 'Dawnlight Inn', heroes: Array.from({ length: 12 },
+    { tavern: 1, name: '晨光酒馆', nameEn: 'Dawnlight Inn', hint: '晨光阵营 力量英雄', hintEn: 'Dawn side, strength heroes', heroes: Array.from({ length: 12 },
       (_, i) => hero(101 + i, i === 1 ? markup : `晨光英雄${i + 1}号`, i === 1 ? markup : `Dawn hero number ${i + 1}`)) },
     { tavern: 2, name: '暮色酒馆', nameEn: 'Duskfall Inn', heroes: [hero(201, '夜巡者', 'Night Warden')] },
   ],
