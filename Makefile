@@ -12,7 +12,7 @@
 # make wasm-core — the model core built with Debian's emscripten into
 #              $(WASM_BUILD)/wasm (vexlo-core.mjs/.wasm, vexlo-core-api.mjs);
 #              make test-wasm runs its tests against vexlo-cli (also in make
-#              test)
+#              test); make bench-wasm times its evaluation against native
 # make web   — the static web page in $(BUILD)/web; make web-serve serves it
 #              on localhost (WEB_PORT); make test-web-page runs its browser
 #              tests in Debian's chromium with a stand-in core, make
@@ -29,7 +29,7 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build data run installable install package test test-plain test-asan test-arm64 bench load fuzz clean \
-  wasm-core test-wasm web-deps web web-serve web-screenshots test-web-page test-web-core bench-web
+  wasm-core test-wasm bench-wasm web-deps web web-serve web-screenshots test-web-page test-web-core bench-web
 
 all: build
 
@@ -110,6 +110,12 @@ wasm-core:
 # against vexlo-cli of the plain build.
 test-wasm: wasm-core data
 	scripts/test-wasm.sh $(BUILD) $(WASM_BUILD)
+
+# The core's evaluation in Node against the native portable build's, in one
+# run (build/bench-results/wasm-core.json).
+bench-wasm: wasm-core build
+	mkdir -p $(BUILD)/bench-results
+	scripts/bench-wasm.sh $(BUILD) $(WASM_BUILD) $(BUILD)/bench-results/wasm-core.json
 
 # The web page: npm's locked packages, Debian's chromium for its tests.
 WEB_PORT ?= 8080
