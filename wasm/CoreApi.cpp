@@ -1,11 +1,13 @@
 #include "wasm/CoreApi.h"
 
+#include <random>
 #include <utility>
 
 #include "data/ColumnName.h"
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "model/FailureSink.h"
+#include "model/FirstSelection.h"
 #include "model/GameLimits.h"
 #include "model/HeroBase.h"
 #include "model/ListingHints.h"
@@ -132,6 +134,19 @@ std::string CoreApi::answer(const CommandResult& result) {
     if (!result) writeText(json, "refusal", result.refusal());
     json.endObject();
     return json.result();
+}
+
+CommandResult CoreApi::openFirstSelection(std::uint32_t seed) {
+    // The engine's own numbers rather than a standard distribution, whose
+    // draws differ between standard libraries (emscripten's and the
+    // desktop's): the bias of a remainder of 64 bits is far below notice.
+    std::mt19937_64 engine(seed);
+    const FirstSelection drawn = DrawFirstSelection(
+        [&](int n) { return static_cast<int>(engine() % static_cast<std::uint64_t>(n)); });
+    CommandResult result = m_session.selectTavern(drawn.pub);
+    if (result) result = m_session.selectHeroAt(drawn.pub, drawn.portrait);
+    if (result) result = m_session.openShop(drawn.shop);
+    return result;
 }
 
 std::string CoreApi::records() const {

@@ -54,6 +54,11 @@ public:
     std::string stats(const Build& build) const;
 
     Session& session() { return m_session; }
+    // The tavern, portrait and shop that the desktop window's start-up opens
+    // on, drawn by the model from a seed, so that the page is never first
+    // shown empty either. The same seed opens the same hero natively and in
+    // the browser.
+    CommandResult openFirstSelection(std::uint32_t seed);
     static std::string answer(const CommandResult& result);
 
     // `vexlo-cli stats --breakdown --json`, `stats --level 1-25 --json` and

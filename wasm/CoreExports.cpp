@@ -127,6 +127,13 @@ const char* vexlo_stats(double hero, double level, const double* items, const do
         [&](CoreApi& core) { return core.stats(buildOf(hero, level, items, extras)); });
 }
 
+const char* vexlo_open_first_selection(double seed) {
+    constexpr double kMost = std::numeric_limits<std::uint32_t>::max();
+    const auto whole = static_cast<std::uint32_t>(isWhole(seed, 0, kMost) ? seed : 0);
+    return withCore(
+        [&](CoreApi& core) { return CoreApi::answer(core.openFirstSelection(whole)); });
+}
+
 const char* vexlo_select_tavern(double tavern) {
     return withCore([&](CoreApi& core) {
         return CoreApi::answer(core.session().selectTavern(int32Or(tavern, 0)));

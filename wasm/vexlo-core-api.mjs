@@ -57,6 +57,8 @@ const QUERIES = {
 
 // The session's commands: each answers {ok:true} or {ok:false, refusal}.
 const COMMANDS = {
+  // the tavern, hero and shop start-up opens on, drawn by the model from a whole seed (0 … 2³² − 1)
+  openFirstSelection: ['vexlo_open_first_selection', ['number'], (seed) => [Number(seed)]],
   selectTavern: ['vexlo_select_tavern', ['number'], (n) => [Number(n)]],
   selectHero: ['vexlo_select_hero', ['number'], (sn) => [Number(sn)]],
   setLevel: ['vexlo_set_level', ['number'], (level) => [Number(level)]],

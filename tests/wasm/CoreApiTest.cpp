@@ -114,6 +114,32 @@ TEST_F(CoreApiTest, CommandsAnswerDoneOrTheSessionsRefusalAndTheStateFollows) {
     EXPECT_EQ(parsed(core.stats(core.session().build())).object(), state["stats"].toObject());
 }
 
+// Start-up's first selection from a seed: the tavern and shop in front and
+// the hero of the drawn portrait. The same seeds are held to the page on the
+// WebAssembly module (web/tests/core-opening.test.mjs).
+TEST_F(CoreApiTest, AFirstSelectionOpensTheTavernHeroAndShopItsSeedDraws) {
+    struct Case {
+        std::uint32_t seed;
+        int tavern;
+        int portrait;
+        int shop;
+    };
+    for (const Case& c : {Case{7, 1, 7, 9}, Case{4294967295U, 6, 5, 6}}) {
+        CoreApi fresh{LoadBundle(BundleFormat::Encode({heroTable, itemTable, {}}))};
+        ASSERT_TRUE(fresh.openFirstSelection(c.seed)) << c.seed;
+        const QJsonObject state = object(fresh.state());
+        EXPECT_EQ(state["tavern"].toInt(), c.tavern) << c.seed;
+        EXPECT_EQ(state["shop"].toInt(), c.shop) << c.seed;
+        int portraitHero = 0;
+        for (const QJsonValue hero : records["taverns"][c.tavern - 1]["heroes"].toArray()) {
+            if (hero["place"].toInt() == c.portrait) portraitHero = hero["sn"].toInt();
+        }
+        EXPECT_NE(portraitHero, 0) << c.seed;
+        EXPECT_EQ(state["build"]["hero"].toInt(), portraitHero) << c.seed;
+        EXPECT_FALSE(state["stats"].isNull()) << c.seed;
+    }
+}
+
 // The statistics area's texts are those of the figures beside them.
 TEST_F(CoreApiTest, TheStateCarriesTheStatisticsAreasTexts) {
     core.session().selectHero(firstHero);

@@ -22,18 +22,21 @@ export function codeInAddress() {
 }
 
 // Keeps the address on the build from now on; returns the opening of the code the address held when the page came,
-// for the page to run once the default build is shown.
+// which draws the page and says whether it opened a build (no code, or one the model refuses, opens none).
 export function followAddress(session) {
   let written = null;
   let pending = 0;
   const open = (code) => {
-    if (!code || code === written) return;
+    if (!code || code === written) return false;
     // Decoded first for the model's notice on a code made with another copy of the game data, applied all the same.
     const decoded = session.core.decode(code);
     const result = decoded.ok ? session.core.apply(decoded.build) : decoded;
+    // The hero list shows the code's hero selected, in its own tavern.
+    if (result.ok) session.core.selectTavern(session.tavernOfHero(decoded.build.hero));
     session.redraw();
     if (!result.ok) session.showNotice(`${t('badLinkCode')} ${result.refusal}`, 'error');
     else if (decoded.notice) session.showNotice(decoded.notice, 'refusal');
+    return result.ok;
   };
   const arrived = codeInAddress();
   session.afterDraw.push((state) => {

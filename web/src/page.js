@@ -5,6 +5,7 @@ import { PageError, fetchBundle, hasWebAssembly, importCoreApi, openCoreWith } f
 import { byId } from './dom.js';
 import { Session } from './session.js';
 import { enableSharing, followAddress } from './address.js';
+import { openFirstSelection } from './first-selection.js';
 import { createViews } from './views/all.js';
 
 function showNotice(text, kind = 'info') {
@@ -34,9 +35,13 @@ async function start() {
     showNotice('');
     onLanguageChange(() => session.redraw());
     enableSharing(session);
+    // One drawing of the page before its first figures: the code's build, or else the model's first selection (after a
+    // refused code too, whose message stays).
     const openAddress = followAddress(session);
-    session.redraw();
-    openAddress();
+    if (!openAddress()) {
+      openFirstSelection(session);
+      session.redraw();
+    }
     document.body.dataset.ready = 'true';
     performance.mark('first-figures');  // what the speed benchmark reads
   } catch (error) {

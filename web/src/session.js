@@ -33,6 +33,10 @@ export class Session {
     byId('redo').disabled = !this.state.canRedo;
   }
 
+  tavernOfHero(sn) {
+    return this.records.taverns.find((tavern) => tavern.heroes.some((hero) => hero.sn === sn))?.tavern ?? null;
+  }
+
   heroRecord(sn) {
     for (const tavern of this.records.taverns) {
       const hero = tavern.heroes.find((candidate) => candidate.sn === sn);

@@ -4,13 +4,14 @@ import { test, expect, openPage } from './fixtures.mjs';
 test('a link with a code opens it', async ({ page, standInUrl }) => {
   await openPage(page, `${standInUrl}#VX1-GOOD42`);
   expect(await page.evaluate(() => globalThis.standInCore.calls)).toEqual([['decode', 'VX1-GOOD42'],
-    ['apply', { hero: 101, level: 9, items: [1101, 1102, 0, 0, 0, 0], extras: [0, 0, 0, 0, 0, 0] }]]);
+    ['apply', { hero: 101, level: 9, items: [1101, 1102, 0, 0, 0, 0], extras: [0, 0, 0, 0, 0, 0] }],
+    ['selectTavern', 1]]);
   await expect(page.locator('#notice')).toBeHidden();
 });
 
 test('a code from another copy of the game data opens with the model\'s notice, line by line', async ({ page, standInUrl }) => {
   await openPage(page, `${standInUrl}#VX1-GOODOTHER`);
-  expect(await page.evaluate(() => globalThis.standInCore.calls.at(-1)[0])).toBe('apply');
+  expect(await page.evaluate(() => globalThis.standInCore.calls.at(-2)[0])).toBe('apply');
   await expect(page.locator('#notice')).toHaveText('配装代码来自另一份游戏数据\n已按本数据应用', { useInnerText: true });
 });
 
@@ -29,5 +30,19 @@ test('the address and the code shown follow the build, and a code pasted into th
   await expect(page.locator('#build-code')).toHaveText('VX1-STANDIN');
   await expect.poll(() => new URL(page.url()).hash).toBe('#VX1-STANDIN');
   await page.evaluate(() => { location.hash = '#VX1-GOOD7'; });
-  await expect.poll(() => page.evaluate(() => globalThis.standInCore.calls.at(-2))).toEqual(['decode', 'VX1-GOOD7']);
+  await expect.poll(() => page.evaluate(() => globalThis.standInCore.calls.at(-3))).toEqual(['decode', 'VX1-GOOD7']);
+});
+
+// A visitor without a code is shown a hero at once: the model draws it from a seed the page takes from the browser's
+// random source, a new one each visit.
+test('a page opened without a code asks the model for its first selection, a code without one', async ({ page, standInUrl }) => {
+  const seeds = [];
+  for (let visit = 0; visit < 2; visit += 1) {
+    await openPage(page, standInUrl);
+    const calls = await page.evaluate(() => globalThis.standInCore.calls);
+    expect(calls.map(([name]) => name)).toEqual(['openFirstSelection']);
+    seeds.push(calls[0][1]);
+  }
+  for (const seed of seeds) expect(Number.isInteger(seed) && seed >= 0 && seed < 2 ** 32, String(seed)).toBe(true);
+  expect(seeds[0]).not.toBe(seeds[1]);
 });

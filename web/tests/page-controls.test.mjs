@@ -77,3 +77,13 @@ test('a hero record the core cannot read is named in its panel, and the rest of 
   await expect(page.locator('#hero-info')).toHaveText('英雄资料无法读取。');
   await expect(page.locator('#figures [data-text="hp"]')).toHaveText('1234');
 });
+
+test('a tavern\'s hint is its button\'s tooltip in the page\'s language, the model\'s inventory caption the heading\'s', async ({ page, standInUrl }) => {
+  await openPage(page, standInUrl);
+  const dawn = page.locator('#taverns button').first();
+  await expect(dawn).toHaveAttribute('title', '晨光阵营 力量英雄');
+  await expect(page.locator('#taverns button').nth(1)).not.toHaveAttribute('title');  // a tavern without a hint
+  await expect(page.locator('#heading-inventory')).toHaveAttribute('title', '物品栏(2750)');
+  await page.locator('#language').click();
+  await expect(dawn).toHaveAttribute('title', 'Dawn side, strength heroes');
+});

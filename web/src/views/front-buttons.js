@@ -3,11 +3,13 @@
 import { el } from '../dom.js';
 import { localName, t } from '../language.js';
 
-export function frontButtons(records, { numberOf, numberedLabel, isFront, bringToFront }) {
+// hintOf gives a button's tooltip, as the desktop's tavern buttons have one.
+export function frontButtons(records, { numberOf, numberedLabel, isFront, bringToFront, hintOf = () => null }) {
   return records.map((record) => el('button', {
     type: 'button',
     class: 'tab',
     'aria-pressed': String(isFront(record)),
+    title: hintOf(record) || null,
     text: localName(record.name, record.nameEn) || `${t(numberedLabel)} ${numberOf(record)}`,
     onclick: () => bringToFront(record),
   }));

@@ -16,6 +16,7 @@ export class HeroPicker {
       numberOf: (tavern) => tavern.tavern,
       numberedLabel: 'tavern',
       isFront: (tavern) => tavern.tavern === state.tavern,
+      hintOf: (tavern) => localName(tavern.hint, tavern.hintEn),
       bringToFront: (tavern) => this.session.run((core) => core.selectTavern(tavern.tavern)),
     }));
     const front = taverns.find((tavern) => tavern.tavern === state.tavern) ?? taverns[0];

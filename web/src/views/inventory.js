@@ -13,6 +13,8 @@ export class Inventory {
     const price = state.stats?.items?.PriceTotal;
     byId('inventory-price').textContent = price === undefined ? '' : `(${price})`;
     byId('inventory-price').dataset.field = 'items.PriceTotal';
+    // The desktop's caption of the inventory, as the model forms it, for the pointer that rests on the heading.
+    byId('heading-inventory').title = state.texts?.inventory ?? '';
     // The session counts slots from 1, as the window's six do.
     replaceChildren(byId('slots'), state.build.items.map((sn, index) => {
       const slot = index + 1;

@@ -14,7 +14,7 @@ function item(sn, place, name, nameEn, price) {
 
 const records = {
   taverns: [
-    { tavern: 1, name: '晨光酒馆', nameEn: 'Dawnlight Inn', heroes: Array.from({ length: 12 },
+    { tavern: 1, name: '晨光酒馆', nameEn: 'Dawnlight Inn', hint: '晨光阵营 力量英雄', hintEn: 'Dawn side, strength heroes', heroes: Array.from({ length: 12 },
       (_, i) => hero(101 + i, i === 1 ? markup : `晨光英雄${i + 1}号`, i === 1 ? markup : `Dawn hero number ${i + 1}`)) },
     { tavern: 2, name: '暮色酒馆', nameEn: 'Duskfall Inn', heroes: [hero(201, '夜巡者', 'Night Warden')] },
   ],
@@ -56,7 +56,8 @@ export async function openCore(bytes) {
   let changed = false;
   const command = (name) => (...args) => {
     calls.push([name, ...args]);
-    changed = true;
+    // the fixed build stands for the first selection: a page opened on it has nothing to undo yet
+    changed ||= name !== 'openFirstSelection';
     // shown back as sent, as a session would
     if (name === 'setExtras') build = { ...build, extras: args[0] };
     if (name === 'selectHero') build = { ...build, hero: args[0] };
@@ -91,7 +92,7 @@ export async function openCore(bytes) {
       }
     },
   };
-  for (const name of ['selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
+  for (const name of ['openFirstSelection', 'selectTavern', 'selectHero', 'setLevel', 'stepLevel', 'openShop', 'buy', 'sell', 'setExtras',
     'apply', 'undo', 'redo']) core[name] = command(name);
   globalThis.standInCore = core;
   return core;
