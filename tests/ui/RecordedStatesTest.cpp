@@ -1,8 +1,9 @@
 // The main window's dump after recorded steps, over the sample data, against
 // digests recorded before the window's handlers sent their changes to the
-// session: what the window shows and holds must not move by a byte. A
-// failure names the state; dump the same steps on an older commit to see
-// what moved.
+// session, and (from "a pasted build" on) before a pasted code, a loaded
+// build, 采用 and undo were drawn from the session instead of clicked in:
+// what the window shows and holds must not move by a byte. A failure names
+// the state; dump the same steps on an older commit to see what moved.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,36 @@ QStringList repeated(const QString& step, int times) {
 }
 
 const QStringList kHero29 = {"click:bbtnPub3", "click:imgHeroFace5"};
+// Another tavern's hero at level 3, two shops' items with the second slot
+// sold again, extras typed with a leading zero and a sign, then the code
+// copied and the window taken elsewhere.
+const QStringList kPastedOver = {
+    "click:bbtnPub3",     "click:imgHeroFace5",      "click:bbtnHeroLvl2",    "click:bbtnHeroLvl2",
+    "click:bbtnShop9",    "click:imgItemFace2",      "click:imgItemFace6",    "click:bbtnShop7",
+    "click:imgItemFace1", "click:imgItemFace3",      "click:imgItem2",        "set:editExtraStre=012",
+    "set:editExtraAtak=-3", "key:Ctrl+Shift+C",      "click:bbtnPub1",        "click:imgHeroFace2",
+    "click:imgItem1",     "click:bbtnShop4",         "click:imgItemFace1",    "key:Ctrl+Shift+V"};
+// Two empty slots before an item: the code pasted over another hero with
+// an empty inventory.
+const QStringList kGapsPasted = {
+    "click:bbtnPub3",     "click:imgHeroFace5", "click:bbtnShop9",    "click:imgItemFace2",
+    "click:imgItemFace6", "click:imgItemFace9", "click:imgItem1",     "click:imgItem2",
+    "key:Ctrl+Shift+C",   "click:imgItem3",     "click:bbtnPub1",     "click:imgHeroFace2",
+    "key:Ctrl+Shift+V"};
+// A build saved on the 配装 tab, changed, and loaded back.
+const QStringList kLoaded = {
+    "click:bbtnPub3",     "click:imgHeroFace5", "click:bbtnShop4",    "click:imgItemFace1",
+    "click:bbtnShop9",    "click:imgItemFace2", "set:editExtraAgil=05", "key:F2",
+    "key:Ctrl+Tab",       "key:Ctrl+Tab",       "key:Ctrl+Tab",       "key:Ctrl+Tab",
+    "click:保存当前配装", "click:imgItem1",     "click:bbtnPub1",     "click:imgHeroFace2",
+    "click:载入"};
+// The optimizer's answer for the two items' price, applied.
+const QStringList kApplied = {
+    "click:bbtnPub3",     "click:imgHeroFace5", "click:bbtnShop4", "click:imgItemFace1",
+    "click:bbtnShop9",    "click:imgItemFace2", "key:F2",          "key:Ctrl+Tab",
+    "key:Ctrl+Tab",       "key:Ctrl+Tab",       "click:开始 (Ctrl+Enter)", "click:采用"};
+const QStringList kUndoRedo = {"key:Ctrl+Z", "key:Ctrl+Y"};
+
 const QStringList kSixItems = {"click:bbtnShop9",    "click:imgItemFace2", "click:imgItemFace6",
                                "click:imgItemFace9", "click:bbtnShop7",    "click:imgItemFace1",
                                "click:imgItemFace3", "click:imgItemFace4"};
@@ -84,6 +115,28 @@ const RecordedState kStates[] = {
      QStringList{"key:Ctrl+Shift+C", "click:bbtnPub4", "click:imgHeroFace1", "click:bbtnShop3",
                  "click:imgItemFace2", "key:Ctrl+Shift+V"},
      "44a2caebb6cdacfe"},
+    {"a pasted build", "7", kPastedOver, "6b6eeb1d8ad2a389"},
+    {"a pasted build undone", "7", kPastedOver + QStringList{"key:Ctrl+Z"}, "d743560d766c00da"},
+    {"a pasted build undone and redone", "7", kPastedOver + kUndoRedo, "6b6eeb1d8ad2a389"},
+    {"a code with gaps pasted", "7", kGapsPasted, "36851cc527afcb50"},
+    {"a code with gaps undone and redone", "7", kGapsPasted + kUndoRedo, "36851cc527afcb50"},
+    {"a start-up code pasted over a full inventory", "123",
+     QStringList{"key:Ctrl+Shift+C", "click:bbtnPub3", "click:imgHeroFace5"} + kSixItems +
+         QStringList{"key:Ctrl+Shift+V"},
+     "821917603a2bbbb1"},
+    {"a saved build loaded", "7", kLoaded, "cad64371901f94e1"},
+    {"a saved build loaded and undone", "7", kLoaded + QStringList{"key:Ctrl+Z"}, "e14757076ee3f914"},
+    {"an optimizer's answer applied", "7", kApplied, "83161350848900a0"},
+    {"an optimizer's answer undone and redone", "7", kApplied + kUndoRedo, "83161350848900a0"},
+    {"a hero change undone across taverns and shops", "7",
+     kHero29 + QStringList{"click:bbtnShop4", "click:imgItemFace1", "click:bbtnPub1",
+                           "click:imgHeroFace2", "click:bbtnShop9", "key:Ctrl+Z", "key:Ctrl+Z",
+                           "key:Ctrl+Y"},
+     "21f64e54e9f0e0bc"},
+    {"typing undone and redone", "7",
+     kHero29 + QStringList{"set:editExtraStre=012", "click:bbtnShop4", "click:imgItemFace1",
+                           "key:Ctrl+Z", "key:Ctrl+Z", "key:Ctrl+Y"},
+     "ea7a854dd2451b59"},
 };
 
 // A program directory with the sample Data tree, built once for all states.
@@ -104,8 +157,13 @@ TEST_P(RecordedStates, DumpIsAsRecorded) {
     const RecordedState& state = GetParam();
     const QString dir = sampleApp();
     const QString dump = dir + "/dump.json";
+    // Saved builds in a folder of their own: none from elsewhere, none left.
+    const TemporaryDirectory appData;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", QString::fromStdString(appData.path()));
     const CliRun ui = RunVexloCli(
-        QStringList{"ui", "--app-dir", dir, "--seed", state.seed, "--dump", dump} + state.steps);
+        QStringList{"ui", "--app-dir", dir, "--seed", state.seed, "--dump", dump} + state.steps,
+        environment);
     ASSERT_EQ(ui.exitCode, 0) << ui.err;
     QFile file(dump);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
