@@ -111,15 +111,25 @@ CommandResult Session::setExtras(const WideExtras& values) {
 CommandResult Session::apply(const Build& build) {
     if (const std::optional<std::string> refusal = refusalOf(build))
         return CommandResult::refused(*refusal);
-    return changeBuild(build);
+    Snapshot next(build, m_tavern, m_shop);
+    if (build.heroSN != m_build.heroSN) next.m_tavern = BuildRules::GridOf(build.heroSN);
+    for (std::size_t slot = 0; slot < build.slots.size(); ++slot) {
+        const std::int32_t item = build.slots[slot];
+        if (item != 0 && item != m_build.slots[slot]) next.m_shop = BuildRules::GridOf(item);
+    }
+    return become(next);
+}
+
+CommandResult Session::restore(const Snapshot& snapshot) {
+    return become(snapshot);
 }
 
 CommandResult Session::undo() {
-    return restore(m_undo, m_redo, kNothingToUndo);
+    return takeBack(m_undo, m_redo, kNothingToUndo);
 }
 
 CommandResult Session::redo() {
-    return restore(m_redo, m_undo, kNothingToRedo);
+    return takeBack(m_redo, m_undo, kNothingToRedo);
 }
 
 bool Session::isHeroOffered(std::int32_t heroSN) const {
@@ -167,18 +177,25 @@ CommandResult Session::bringToFront(int& shown, int grid, int last, const char* 
 }
 
 CommandResult Session::changeBuild(const Build& build) {
-    if (build != m_build) {
+    return become(Snapshot(build, m_tavern, m_shop));
+}
+
+CommandResult Session::become(const Snapshot& next) {
+    if (next == snapshot()) return CommandResult::done();
+    if (next.m_build != m_build) {
         m_undo.push_back(m_build);
         m_redo.clear();
-        m_build = build;
+        m_build = next.m_build;
         evaluateBuild();
-        changed();
     }
+    m_tavern = next.m_tavern;
+    m_shop = next.m_shop;
+    changed();
     return CommandResult::done();
 }
 
-CommandResult Session::restore(std::vector<Build>& from, std::vector<Build>& keep,
-                               const char* refusal) {
+CommandResult Session::takeBack(std::vector<Build>& from, std::vector<Build>& keep,
+                                const char* refusal) {
     if (from.empty()) return CommandResult::refused(refusal);
     keep.push_back(m_build);
     m_build = from.back();

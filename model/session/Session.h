@@ -32,6 +32,25 @@ public:
     // range is refused rather than cut.
     using WideExtras = std::array<std::int64_t, GameLimits::kExtraCount>;
 
+    // What the session holds: the build, the tavern and the shop in front.
+    // Only a session makes one, so that restoring it brings back a state
+    // the game's rules once allowed.
+    class Snapshot {
+    public:
+        const Build& build() const { return m_build; }
+        int tavern() const { return m_tavern; }
+        int shop() const { return m_shop; }
+        bool operator==(const Snapshot&) const = default;
+
+    private:
+        friend class Session;
+        Snapshot(const Build& build, int tavern, int shop)
+            : m_build(build), m_tavern(tavern), m_shop(shop) {}
+        Build m_build;
+        int m_tavern;
+        int m_shop;
+    };
+
     // No hero, level 1, empty slots, no extras, no tavern or shop in front.
     explicit Session(SessionRecords records);
 
@@ -53,8 +72,13 @@ public:
     CommandResult setExtra(Build::Extra which, std::int64_t value);
     CommandResult setExtras(const WideExtras& values);
     // A whole build (a shared code, a saved build, an optimizer's choice):
-    // an offered hero, a level in range, offered items. One undo step.
+    // an offered hero, a level in range, offered items. One undo step. As a
+    // player who put it together would leave them, a new hero brings its
+    // tavern to the front and the last item the build adds its shop.
     CommandResult apply(const Build& build);
+    // The session as it was when the snapshot was taken, the tavern and
+    // shop in front included. One undo step when the build changes.
+    CommandResult restore(const Snapshot& snapshot);
     // The build as it was before the last change of it.
     CommandResult undo();
     // The build as it was before the last undo; a new change forgets it.
@@ -62,6 +86,7 @@ public:
 
     // Queries.
     const Build& build() const { return m_build; }
+    Snapshot snapshot() const { return {m_build, m_tavern, m_shop}; }
     int tavern() const { return m_tavern; }  // 0 until one is selected
     int shop() const { return m_shop; }      // 0 until one is opened
     bool canUndo() const { return !m_undo.empty(); }
@@ -91,8 +116,10 @@ private:
     CommandResult bringToFront(int& shown, int grid, int last, const char* refusal);
     // Makes the build the session's, keeping the old one for undo.
     CommandResult changeBuild(const Build& build);
+    // Makes the snapshot the session's: one change, one undo step at most.
+    CommandResult become(const Snapshot& next);
     // Takes the build from one history, keeping the present one in the other.
-    CommandResult restore(std::vector<Build>& from, std::vector<Build>& keep, const char* refusal);
+    CommandResult takeBack(std::vector<Build>& from, std::vector<Build>& keep, const char* refusal);
     void evaluateBuild();
     void changed();
     std::optional<std::string> refusalOf(const Build& build) const;

@@ -176,6 +176,72 @@ TEST_F(SessionTest, RedoGoesBackOverUndoneStepsUntilANewChange) {
     expectBuild(session, {.heroSN = 1, .level = 5});
 }
 
+// Tavern 1 and shop 2 in front, hero 1 with item 1 in the first slot.
+struct ApplyCase {
+    const char* what;
+    Build build;
+    int tavern, shop;
+};
+
+TEST_F(SessionTest, ABuildAppliedBringsItsHerosTavernAndItsLastNewItemsShop) {
+    const ApplyCase cases[] = {
+        {"another tavern's hero, new items of two shops: the last slot's shop",
+         {.heroSN = 13, .slots = {1, 14, 2}}, 2, 1},
+        {"a new item behind a sold one", {.heroSN = 1, .slots = {0, 0, 0, 0, 0, 3}}, 1, 1},
+        {"the same hero and items, another level: nothing moves", {.heroSN = 1, .level = 4, .slots = {1}},
+         1, 2},
+        {"another tavern's hero, the item kept: no shop comes", {.heroSN = 13, .slots = {1}}, 2, 2},
+    };
+    for (const ApplyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session(OpenedSessionRecords());
+        ASSERT_TRUE(session.selectTavern(1));
+        ASSERT_TRUE(session.selectHero(1));
+        ASSERT_TRUE(session.buy(1, 1));
+        ASSERT_TRUE(session.openShop(2));
+        int told = 0;
+        const Subscription watching = session.subscribe([&](const Session&) { ++told; });
+        ASSERT_TRUE(session.apply(c.build));
+        expectBuild(session, c.build);
+        EXPECT_EQ(session.tavern(), c.tavern);
+        EXPECT_EQ(session.shop(), c.shop);
+        EXPECT_EQ(told, 1);
+    }
+}
+
+TEST_F(SessionTest, ARestoredSnapshotBringsBackBuildTavernAndShopInOneStep) {
+    Session session(OpenedSessionRecords());
+    ASSERT_TRUE(session.selectTavern(1));
+    ASSERT_TRUE(session.selectHero(2));
+    ASSERT_TRUE(session.buy(1, 3));
+    ASSERT_TRUE(session.openShop(1));
+    const Session::Snapshot kept = session.snapshot();
+    ASSERT_TRUE(session.selectTavern(2));
+    ASSERT_TRUE(session.selectHero(13));
+    ASSERT_TRUE(session.buy(2, 2));
+    ASSERT_TRUE(session.openShop(2));
+    const Build changed = session.build();
+
+    int told = 0;
+    const Subscription watching = session.subscribe([&](const Session&) { ++told; });
+    ASSERT_TRUE(session.restore(kept));
+    EXPECT_EQ(session.snapshot(), kept);
+    expectBuild(session, kept.build());
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(session.undo());
+    expectBuild(session, changed);
+
+    // A snapshot with the same build only moves the tavern and shop: no
+    // step, and the undone change can still be redone.
+    const Session::Snapshot browsed = session.snapshot();
+    ASSERT_TRUE(session.selectTavern(2));
+    ASSERT_TRUE(session.openShop(2));
+    ASSERT_TRUE(session.restore(browsed));
+    EXPECT_EQ(session.snapshot(), browsed);
+    ASSERT_TRUE(session.redo());
+    expectBuild(session, kept.build());
+}
+
 TEST_F(SessionTest, APortraitSelectsItsPlacesHeroOfferedOrNot) {
     Session session(OpenedSessionRecords());
     ASSERT_TRUE(session.selectHeroAt(1, 4));

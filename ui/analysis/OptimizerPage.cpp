@@ -31,7 +31,8 @@
 #include "ui/analysis/OptimizerRun.h"
 #include "ui/analysis/OptimizerTradeOffs.h"
 #include "ui/builds/BuildTools.h"
-#include "ui/builds/ClickPlayer.h"
+#include "ui/builds/ShowApplied.h"
+#include "ui/builds/WindowState.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/ShownText.h"
 
@@ -636,13 +637,12 @@ void OptimizerPage::showOutcome() {
 
 void OptimizerPage::apply() {
     if (!canApply()) return;
-    // The user's own clicks: sell what differs, buy into the slots in order;
-    // the tavern stays, the shop is where the last purchase leaves it.
-    ClickTarget target{.state = CaptureWindowState(m_mainWindow), .keepTavern = true};
-    target.state.build.slots = m_result->inventory;
-    const auto play = [&] { PlayTo(m_mainWindow, target); };
-    // Not BuildTools::applyBuild: that types the extras as plain numbers,
-    // and 采用 changes the items alone.
+    // The items alone change: the extras keep their texts as typed.
+    const WindowState now = CaptureWindowState(m_mainWindow);
+    Build build = now.build();
+    build.slots = m_result->inventory;
+    const auto play = [&] { ShowApplied(m_mainWindow, build, now.extraTexts); };
+    // Not BuildTools::applyBuild: that types the extras as plain numbers.
     if (BuildTools* tools = MainWindowBuildTools())
         tools->history().recordAs(kApplyStep, play);
     else

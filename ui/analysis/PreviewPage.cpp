@@ -103,10 +103,7 @@ void PreviewPage::showPreview() {
         m_table->clearFigures();
         return;
     }
-    WindowState before, after;
-    before.build = now;
-    after.build = *then;
-    m_heading->setText(ShownText(StepText(before, after) + " 之后"));
+    m_heading->setText(ShownText(StepText(now, *then) + " 之后"));
     // Failures are the main window's to report when it shows that build.
     RecordingFailureSink failures;
     m_table->showFigures(session.evaluate(now, failures), session.evaluate(*then, failures));

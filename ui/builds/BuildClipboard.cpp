@@ -10,7 +10,7 @@
 #include "model/builds/DataFingerprint.h"
 #include "model/session/ShownSession.h"
 #include "ui/builds/BuildMessages.h"
-#include "ui/builds/ClickPlayer.h"
+#include "ui/builds/ShowApplied.h"
 #include "ui/platform/DisplayText.h"
 #include "ui/platform/PlatformService.h"
 #include "ui/windows/Unit1.h"
@@ -41,7 +41,7 @@ bool BuildClipboard::PasteCode(TForm1& form) {
         Platform().showMessage(BuildMessages::Refusal(refused));
         return false;
     }
-    PlayBuild(form, content.build);
+    ShowApplied(form, content.build);
     if (content.dataFingerprint != fingerprintHere())
         form.setStatusText(kStatusPanel, BuildMessages::kOtherData);
     return true;

@@ -3,10 +3,11 @@
 #include <QScopedValueRollback>
 #include <utility>
 
+#include "model/session/ShownSession.h"
 #include "ui/builds/BuildStep.h"
-#include "ui/builds/ClickPlayer.h"
 #include "ui/builds/StepText.h"
 #include "ui/platform/ShownText.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kExtraInputCount = 6;
 // What a step changes: the build and the inputs' texts. The tavern and
 // shop shown are only browsing.
 bool sameChoices(const WindowState& a, const WindowState& b) {
-    return a.build == b.build && a.extraTexts == b.extraTexts;
+    return a.build() == b.build() && a.extraTexts == b.extraTexts;
 }
 
 }  // namespace
@@ -37,8 +38,11 @@ void BuildHistory::buildChanged() {
     // A level click at the top, a purchase into a full inventory: no step,
     // whatever was browsed since.
     if (sameChoices(now.state, m_last.state)) return;
-    const std::string text = StepText(m_last.state, now.state);
-    const int typedInput = TypedInput(m_last.state, now.state);
+    const WindowState& before = m_last.state;
+    const std::string text =
+        StepText(before.build(), now.state.build(), before.extraTexts, now.state.extraTexts);
+    const int typedInput =
+        TypedInput(before.build(), now.state.build(), before.extraTexts, now.state.extraTexts);
     push(text, std::move(now), typedInput);
 }
 
@@ -68,7 +72,9 @@ void BuildHistory::commitTyping() {
 void BuildHistory::restore(const Snapshot& snapshot) {
     {
         const QScopedValueRollback replaying(m_replaying, true);
-        PlayTo(m_form, {.state = snapshot.state, .keepTavern = true, .keepShop = true});
+        const Session::Snapshot before = ShownSession().snapshot();
+        ShownSession().restore(snapshot.state.session);
+        m_form.showSessionChange(before, snapshot.state.extraTexts);
     }
     snapshot.leftovers.restore(m_form);
     m_last = capture();

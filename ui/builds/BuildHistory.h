@@ -17,9 +17,9 @@ class TForm1;
 // learnt from the model's change signal, so the main window knows nothing
 // of them.
 //
-// Undoing or redoing a step brings the window to the state before or after
-// it by running the handlers a user's clicks and typing run (ClickPlayer.h),
-// the tavern and shop shown included, then puts back what hidden pictures
+// Undoing or redoing a step restores the session as it was before or after
+// it (one session command), the tavern and shop in front included, draws
+// the change (TForm1::showSessionChange) and puts back what hidden pictures
 // held (HiddenLeftovers.h): the window is then exactly as it was.
 class BuildHistory {
 public:
@@ -29,7 +29,7 @@ public:
     BuildHistory& operator=(const BuildHistory&) = delete;
 
     QUndoStack& stack() { return m_stack; }
-    // Runs the change (a pasted code: many clicks) as one step named text.
+    // Runs the change (a pasted code, a loaded build) as one step named text.
     void recordAs(const std::string& text, const std::function<void()>& change);
     // The value typed into an input is committed: typing there again makes
     // a new step.

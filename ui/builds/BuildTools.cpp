@@ -11,9 +11,9 @@
 #include "model/session/ShownSession.h"
 #include "ui/builds/BuildClipboard.h"
 #include "ui/builds/BuildMessages.h"
-#include "ui/builds/ClickPlayer.h"
 #include "ui/builds/Confirmation.h"
 #include "ui/builds/ShortcutList.h"
+#include "ui/builds/ShowApplied.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/platform/PlatformService.h"
 #include "ui/windows/Unit1.h"
@@ -133,5 +133,5 @@ void BuildTools::applyBuild(const Build& build, const std::string& text,
         Platform().showMessage(BuildMessages::Refusal(refused, source));
         return;
     }
-    m_history.recordAs(text, [&] { PlayBuild(m_mainWindow, build); });
+    m_history.recordAs(text, [&] { ShowApplied(m_mainWindow, build); });
 }

@@ -41,7 +41,7 @@ public:
     void pinCurrent();
     void showShortcuts();
 
-    // Brings the main window to the build through its handlers, as one step
+    // Applies the build to the window's session (ShowApplied.h), as one step
     // of the history named text; a build this data does not offer is
     // refused in a box that says why, naming the build's source, and
     // nothing changes.

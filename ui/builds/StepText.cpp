@@ -22,9 +22,8 @@ std::string nameOf(DataSet& table, std::string_view key, std::int32_t sn,
 
 }  // namespace
 
-std::string StepText(const WindowState& before, const WindowState& after) {
-    const Build& a = before.build;
-    const Build& b = after.build;
+std::string StepText(const Build& a, const Build& b, const TypedExtras& typedBefore,
+                     const TypedExtras& typedAfter) {
     if (a.heroSN != b.heroSN)
         return "选择英雄 " + nameOf(DataMo->ADODataSetHero, "HeroSN", b.heroSN, kHeroName);
     if (a.level != b.level)
@@ -35,22 +34,22 @@ std::string StepText(const WindowState& before, const WindowState& after) {
         return b.slots[i] != 0 ? "购买 " + nameOf(items, "ItemSN", b.slots[i], kItemName)
                                : "卖出 " + nameOf(items, "ItemSN", a.slots[i], kItemName);
     }
-    for (std::size_t i = 0; i < before.extraTexts.size(); ++i) {
-        if (before.extraTexts[i] != after.extraTexts[i])
-            return std::string("附加") + kExtraLabels[i] + " = " + after.extraTexts[i];
+    for (std::size_t i = 0; i < typedBefore.size(); ++i) {
+        if (typedBefore[i] != typedAfter[i])
+            return std::string("附加") + kExtraLabels[i] + " = " + typedAfter[i];
     }
     return "更改配装";
 }
 
-int TypedInput(const WindowState& before, const WindowState& after) {
+int TypedInput(const Build& before, const Build& after, const TypedExtras& typedBefore,
+               const TypedExtras& typedAfter) {
     int typed = -1;
-    for (std::size_t i = 0; i < before.extraTexts.size(); ++i) {
-        if (before.extraTexts[i] == after.extraTexts[i]) continue;
+    for (std::size_t i = 0; i < typedBefore.size(); ++i) {
+        if (typedBefore[i] == typedAfter[i]) continue;
         if (typed >= 0) return -1;
         typed = static_cast<int>(i);
     }
-    const bool buildElse = before.build.heroSN == after.build.heroSN &&
-                           before.build.level == after.build.level &&
-                           before.build.slots == after.build.slots;
+    const bool buildElse = before.heroSN == after.heroSN && before.level == after.level &&
+                           before.slots == after.slots;
     return buildElse ? typed : -1;
 }

@@ -1,15 +1,11 @@
 #include "ui/builds/WindowState.h"
 
-#include "model/CommonSub.h"
 #include "model/session/ShownSession.h"
 #include "ui/windows/Unit1.h"
 
 WindowState CaptureWindowState(TForm1& form) {
-    WindowState state;
-    state.build = ShownSession().build();
+    WindowState state{ShownSession().snapshot(), {}};
     for (std::size_t i = 0; i < state.extraTexts.size(); ++i)
         state.extraTexts[i] = form.caption(kExtraInputs[i]);
-    state.tavern = CurrentPub;
-    state.shop = ShownSession().shop();
     return state;
 }

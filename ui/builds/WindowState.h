@@ -3,18 +3,17 @@
 #include <array>
 #include <string>
 
-#include "model/Build.h"
+#include "model/session/Session.h"
 
 class TForm1;
 
-// What the user has set in the main window: the build, the texts of the six
-// extra-bonus inputs as typed, and the tavern and shop shown. Everything
-// else the window shows follows from these through its handlers.
+// What the user has set in the main window: the session (the build, the
+// tavern and shop in front) and the texts of the six extra-bonus inputs as
+// typed. Everything else the window shows follows from these.
 struct WindowState {
-    Build build;
+    Session::Snapshot session;
     std::array<std::string, 6> extraTexts;
-    int tavern = 1;
-    int shop = 0;  // 0: no shop clicked yet
+    const Build& build() const { return session.build(); }
     bool operator==(const WindowState&) const = default;
 };
 

@@ -9,7 +9,8 @@
 //  - Unit1Startup.cpp: FormCreate, the creation event.
 //  - One file per group of handlers: Unit1Taverns.cpp (taverns, portraits),
 //    Unit1Shops.cpp (shops, buying, selling), Unit1Extras.cpp (level and
-//    extra-bonus inputs), Unit1Export.cpp (saving the hero's information),
+//    extra-bonus inputs), Unit1SessionView.cpp (a change the session made
+//    at once: a pasted code, a loaded build, an undo), Unit1Export.cpp (saving the hero's information),
 //    Unit1Links.cpp (skill list and link labels), Unit1FirstSelection.cpp.
 // Handlers receive the control that raised the event as sender and tell
 // group members apart by TagOf(sender). A handler sends its change to the
@@ -18,11 +19,13 @@
 // they subscribe to the model's build changes (model/BuildChanges.h).
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "data/store/IniFile.h"
 #include "model/CommonSub.h"
+#include "model/session/Session.h"
 #include "ui/platform/ControlRegistry.h"
 #include "ui/platform/ControlSurface.h"
 #include "ui/platform/ControlTable.h"
@@ -82,6 +85,18 @@ public:
     // own failure handling.
     void RandomFirstSelection();
 
+    // What the handlers draw after their session command: a tavern's
+    // portraits, the session's hero, a shop's goods.
+    void showTavern(int tavern);
+    void showHero();
+    void showShop(int shop);
+    // Draws a change the session made at once (a build applied, a snapshot
+    // restored), given the session as it was before, exactly as a player's
+    // clicks making the same change would have left the window, hidden
+    // pictures included; the extra-bonus inputs show the texts given.
+    void showSessionChange(const Session::Snapshot& before,
+                           const std::array<std::string, 6>& extraTexts);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +106,8 @@ private:
     void fillControlTables();
     void applyConfig();
     void loadFixedPictures();
+    // The item of a shop's face bought into slot 0 … 5.
+    void showBought(std::size_t slot, const std::string& face);
 
     ControlRegistry m_controls;
 };

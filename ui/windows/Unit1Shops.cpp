@@ -34,19 +34,24 @@ constexpr ColumnName kItemBuilt{"ItemBuilt"};
 }  // namespace
 
 void TForm1::bbtnShopXClick(QObject* sender) {
-    const int tag = TagOf(sender);
-    ShownSession().openShop(tag - GameLimits::kShopTagBase);
-    setCaption("gboxShop", caption(ControlOf(sender)->name));
+    const int shop = TagOf(sender) - GameLimits::kShopTagBase;
+    ShownSession().openShop(shop);
+    showShop(shop);
+}
+
+void TForm1::showShop(int shop) {
+    // Shop 12's button is not in the table of shops.
+    setCaption("gboxShop", caption("bbtnShop" + std::to_string(shop)));
 
     DataSet& items = DataMo->ADODataSetItem;
     for (int i = 1; i <= GameLimits::kPlaces; ++i) {
         const std::string& face = ItemFaces[i].name;
-        const int sn = BuildRules::SerialAt(CurrentShop, i);
         // Each place on its own: a failure ends that place's work, and the
         // message repeats for every place that fails.
         try {
             // A serial number without a row leaves its place empty, like an
             // item that is not offered.
+            const int sn = BuildRules::SerialAt(shop, i);
             if (items.Locate(kItemSN, sn) && items.FieldValue(kItemAvailable).toBool()) {
                 setPicture(face, DataPaths::Join(AppPath, DataPaths::ItemPicture(sn)));
                 setVisible(face, true);
@@ -70,11 +75,15 @@ void TForm1::imgItemFaceXClick(QObject* sender) {
     const InventorySlots before = Inventory;
     if (ShownSession().buy(CurrentShop, TagOf(sender))) {
         const auto slot = std::ranges::mismatch(before, Inventory).in1 - before.begin();
-        const std::string& slotPicture = ItemSlots[static_cast<int>(slot) + 1].name;
-        copyPicture(ControlOf(sender)->name, slotPicture);
-        setVisible(slotPicture, true);
+        showBought(static_cast<std::size_t>(slot), ControlOf(sender)->name);
     }
     RefreshStats();
+}
+
+void TForm1::showBought(std::size_t slot, const std::string& face) {
+    const std::string& slotPicture = ItemSlots[static_cast<int>(slot) + 1].name;
+    copyPicture(face, slotPicture);
+    setVisible(slotPicture, true);
 }
 
 void TForm1::imgItemXClick(QObject* sender) {

@@ -34,13 +34,18 @@ std::string dataFile(const std::string& relative) {
 }  // namespace
 
 void TForm1::bbtnPubXClick(QObject* sender) {
-    setCaption("gboxPub", caption(ControlOf(sender)->name));
-    ShownSession().selectTavern(TagOf(sender) - GameLimits::kTavernTagBase);
+    const int tavern = TagOf(sender) - GameLimits::kTavernTagBase;
+    ShownSession().selectTavern(tavern);
+    showTavern(tavern);
+}
+
+void TForm1::showTavern(int tavern) {
+    setCaption("gboxPub", caption(Pubs[tavern].name));
 
     DataSet& heroes = DataMo->ADODataSetHero;
     for (int p = 1; p <= GameLimits::kPlaces; ++p) {
         const std::string& face = HeroFaces[p].name;
-        const int sn = BuildRules::SerialAt(CurrentPub, p);
+        const int sn = BuildRules::SerialAt(tavern, p);
         // A serial number without a row leaves its place empty, like a hero
         // that is not offered, rather than showing the previous row again.
         if (heroes.Locate(kHeroSN, sn) && heroes.FieldValue(kAvailable).toBool()) {
@@ -56,7 +61,13 @@ void TForm1::bbtnPubXClick(QObject* sender) {
 }
 
 void TForm1::imgHeroFaceXClick(QObject* sender) {
-    setCaption("stxtTeam", Pubs[CurrentPub].hint);
+    ShownSession().selectHeroAt(CurrentPub, TagOf(sender) - GameLimits::kPortraitTagBase);
+    showHero();
+}
+
+void TForm1::showHero() {
+    const std::int32_t sn = CurrentHero.HeroSN;
+    setCaption("stxtTeam", Pubs[BuildRules::GridOf(sn)].hint);
 
     std::string failedFolder;  // the folder of a picture that did not load
     auto loadPicture = [&](std::string_view control, const std::string& relative,
@@ -69,8 +80,6 @@ void TForm1::imgHeroFaceXClick(QObject* sender) {
         }
     };
     try {
-        ShownSession().selectHeroAt(CurrentPub, TagOf(sender) - GameLimits::kPortraitTagBase);
-        const std::int32_t sn = CurrentHero.HeroSN;
         const std::string heroFolder = kHeroFolder + std::to_string(sn);
         loadPicture("imgHeroFace", DataPaths::HeroPortrait(sn), heroFolder);
         CurrentHero.LoadHero();
