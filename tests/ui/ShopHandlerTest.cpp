@@ -23,6 +23,9 @@ TEST_F(ShopHandler, ShowsOfferedItemsWithTooltipsAndLeavesOthersEmpty) {
     items[29]["ItemPrice"] = Variant::integer(0);
     items[30]["ItemAvailable"] = Variant::integer(0);
     items.erase(31);  // no row: the place must not repeat item 30
+    // An offer that does not read is no offer, as the session has it: no
+    // message, and the place does not keep the last shop's item.
+    items[34]["ItemAvailable"] = Variant::text("也许");
     start();
     click("bbtnShop3");
     EXPECT_EQ(CurrentShop, 3);
@@ -35,7 +38,7 @@ TEST_F(ShopHandler, ShowsOfferedItemsWithTooltipsAndLeavesOthersEmpty) {
         EXPECT_TRUE(shown(itemFace(i)));
         EXPECT_EQ(control(itemFace(i)).showHint, HintSwitch::On);
     }
-    for (int i : {6, 7}) {
+    for (int i : {6, 7, 10}) {
         SCOPED_TRACE(itemFace(i));
         EXPECT_FALSE(shown(itemFace(i)));
         EXPECT_EQ(control(itemFace(i)).showHint, HintSwitch::Off);

@@ -42,14 +42,17 @@ TEST_F(TavernHandler, Tavern2ListsHeroes13To24AndHero15ShowsSkillListButton) {
 TEST_F(TavernHandler, UnavailableOrRowlessHeroLeavesItsPlaceEmptyAndNoOtherMoves) {
     heroes[14]["Available"] = Variant::integer(0);
     heroes.erase(17);  // no row: the place must not show hero 16 again
+    // An offer that does not read is no offer, as the session has it; the
+    // places after it are drawn all the same.
+    heroes[18]["Available"] = Variant::text("也许");
     start();
     click("bbtnPub2");
-    for (int p : {2, 5}) {
+    for (int p : {2, 5, 6}) {
         SCOPED_TRACE(face(p));
         EXPECT_FALSE(shown(face(p)));
         EXPECT_EQ(control(face(p)).showHint, HintSwitch::Off);
     }
-    for (int p : {1, 3, 4, 6}) {
+    for (int p : {1, 3, 4, 7, 12}) {
         SCOPED_TRACE(face(p));
         EXPECT_TRUE(shown(face(p)));
         EXPECT_EQ(control(face(p)).hint, std::to_string(12 + p) + "_英雄" + std::to_string(12 + p));

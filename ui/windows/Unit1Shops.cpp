@@ -23,7 +23,6 @@
 namespace {
 
 constexpr std::string_view kItemSN = "ItemSN";
-constexpr ColumnName kItemAvailable{"ItemAvailable"};
 constexpr ColumnName kItemSKey{"ItemSKey"};
 constexpr ColumnName kItenNameCN{"ItenNameCN"};
 constexpr ColumnName kItemNameEN{"ItemNameEN"};
@@ -49,10 +48,11 @@ void TForm1::showShop(int shop) {
         // Each place on its own: a failure ends that place's work, and the
         // message repeats for every place that fails.
         try {
-            // A serial number without a row leaves its place empty, like an
-            // item that is not offered.
+            // The row is found for the tooltip; the session decides whether
+            // the place offers its item. An item without a row, not offered
+            // or whose offer does not read leaves its place empty.
             const int sn = BuildRules::SerialAt(shop, i);
-            if (items.Locate(kItemSN, sn) && items.FieldValue(kItemAvailable).toBool()) {
+            if (items.Locate(kItemSN, sn) && ShownSession().itemAt(shop, i)) {
                 setPicture(face, DataPaths::Join(AppPath, DataPaths::ItemPicture(sn)));
                 setVisible(face, true);
                 setHint(face,

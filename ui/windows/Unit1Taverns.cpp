@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int32_t kSkillListHero = 15;  // the one hero with a skill-list window
 constexpr std::string_view kHeroSN = "HeroSN";
-constexpr ColumnName kAvailable{"Available"};
 constexpr ColumnName kHeroName{"HeroName"};
 const char* const kSaveCaption = "保存信息";
 // The folders below Data\Image that a failed picture's message names: the
@@ -46,9 +45,11 @@ void TForm1::showTavern(int tavern) {
     for (int p = 1; p <= GameLimits::kPlaces; ++p) {
         const std::string& face = HeroFaces[p].name;
         const int sn = BuildRules::SerialAt(tavern, p);
-        // A serial number without a row leaves its place empty, like a hero
-        // that is not offered, rather than showing the previous row again.
-        if (heroes.Locate(kHeroSN, sn) && heroes.FieldValue(kAvailable).toBool()) {
+        // The row is found for its name (a table that does not read fails
+        // here); the session decides whether the place offers its hero. A
+        // hero without a row, not offered or whose offer does not read
+        // leaves its place empty, rather than showing the previous row.
+        if (heroes.Locate(kHeroSN, sn) && ShownSession().heroAt(tavern, p)) {
             setVisible(face, true);
             setPicture(face, dataFile(DataPaths::HeroPortrait(sn)));
             setHint(face, HeroPortraitHint(sn, heroes.FieldValue(kHeroName)));
