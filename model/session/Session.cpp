@@ -183,7 +183,7 @@ CommandResult Session::changeBuild(const Build& build) {
 CommandResult Session::become(const Snapshot& next) {
     if (next == snapshot()) return CommandResult::done();
     if (next.m_build != m_build) {
-        m_undo.push_back(m_build);
+        remember(m_undo, m_build);
         m_redo.clear();
         m_build = next.m_build;
         evaluateBuild();
@@ -194,15 +194,20 @@ CommandResult Session::become(const Snapshot& next) {
     return CommandResult::done();
 }
 
-CommandResult Session::takeBack(std::vector<Build>& from, std::vector<Build>& keep,
+CommandResult Session::takeBack(std::deque<Build>& from, std::deque<Build>& keep,
                                 const char* refusal) {
     if (from.empty()) return CommandResult::refused(refusal);
-    keep.push_back(m_build);
+    remember(keep, m_build);
     m_build = from.back();
     from.pop_back();
     evaluateBuild();
     changed();
     return CommandResult::done();
+}
+
+void Session::remember(std::deque<Build>& history, const Build& build) {
+    history.push_back(build);
+    if (history.size() > kUndoLimit) history.pop_front();
 }
 
 void Session::evaluateBuild() {

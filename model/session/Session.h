@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
         int m_tavern;
         int m_shop;
     };
+
+    // Undo keeps this many changes; the oldest goes first.
+    static constexpr std::size_t kUndoLimit = 1000;
 
     // No hero, level 1, empty slots, no extras, no tavern or shop in front.
     explicit Session(SessionRecords records);
@@ -119,7 +123,9 @@ private:
     // Makes the snapshot the session's: one change, one undo step at most.
     CommandResult become(const Snapshot& next);
     // Takes the build from one history, keeping the present one in the other.
-    CommandResult takeBack(std::vector<Build>& from, std::vector<Build>& keep, const char* refusal);
+    CommandResult takeBack(std::deque<Build>& from, std::deque<Build>& keep, const char* refusal);
+    // Keeps a build in a history, dropping the oldest beyond kUndoLimit.
+    static void remember(std::deque<Build>& history, const Build& build);
     void evaluateBuild();
     void changed();
     std::optional<std::string> refusalOf(const Build& build) const;
@@ -128,8 +134,8 @@ private:
     Build m_build;
     int m_tavern = 0;
     int m_shop = 0;
-    std::vector<Build> m_undo;
-    std::vector<Build> m_redo;
+    std::deque<Build> m_undo;
+    std::deque<Build> m_redo;
     std::optional<Evaluation> m_evaluation;
     std::vector<std::string> m_failures;
     ObserverList<const Session&> m_observers;

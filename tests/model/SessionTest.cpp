@@ -242,6 +242,19 @@ TEST_F(SessionTest, ARestoredSnapshotBringsBackBuildTavernAndShopInOneStep) {
     expectBuild(session, kept.build());
 }
 
+TEST_F(SessionTest, UndoKeepsTheLastChangesUpToItsLimit) {
+    Session session(OpenedSessionRecords());
+    ASSERT_TRUE(session.selectHero(1));
+    constexpr int kChanges = static_cast<int>(Session::kUndoLimit) + 5;
+    for (int k = 1; k <= kChanges; ++k) ASSERT_TRUE(session.setExtra(Build::kStrength, k));
+    for (std::size_t k = 0; k < Session::kUndoLimit; ++k) ASSERT_TRUE(session.undo());
+    EXPECT_FALSE(session.canUndo()) << "the oldest changes are gone";
+    EXPECT_EQ(session.build().extras[Build::kStrength], kChanges - static_cast<int>(Session::kUndoLimit));
+    for (std::size_t k = 0; k < Session::kUndoLimit; ++k) ASSERT_TRUE(session.redo());
+    EXPECT_FALSE(session.canRedo());
+    expectBuild(session, {.heroSN = 1, .extras = {kChanges}});
+}
+
 TEST_F(SessionTest, APortraitSelectsItsPlacesHeroOfferedOrNot) {
     Session session(OpenedSessionRecords());
     ASSERT_TRUE(session.selectHeroAt(1, 4));
