@@ -77,20 +77,28 @@ CommandResult Session::openShop(int shop) {
 CommandResult Session::buy(int shop, int place) {
     const std::optional<std::int32_t> item = itemAt(shop, place);
     if (!item) return CommandResult::refused(kNoItemThere);
-    const std::optional<std::size_t> slot = BuildRules::FirstEmptySlot(m_build.slots);
-    if (!slot) return CommandResult::refused(kInventoryFull);
-    Build build = m_build;
-    build.slots[*slot] = *item;
-    return changeBuild(build);
+    const std::optional<Build> bought = withItemBought(m_build, *item);
+    if (!bought) return CommandResult::refused(kInventoryFull);
+    return changeBuild(*bought);
 }
 
 CommandResult Session::sell(int slot) {
     if (!within(slot, 1, GameLimits::kInventorySlots) ||
         m_build.slots[static_cast<std::size_t>(slot - 1)] == 0)
         return CommandResult::refused(kNoItemInSlot);
-    Build build = m_build;
-    build.slots[static_cast<std::size_t>(slot - 1)] = 0;
-    return changeBuild(build);
+    return changeBuild(withSlotEmptied(m_build, slot));
+}
+
+std::optional<Build> Session::withItemBought(Build build, std::int32_t itemSN) {
+    const std::optional<std::size_t> slot = BuildRules::FirstEmptySlot(build.slots);
+    if (!slot) return std::nullopt;
+    build.slots[*slot] = itemSN;
+    return build;
+}
+
+Build Session::withSlotEmptied(Build build, int slot) {
+    build.slots.at(static_cast<std::size_t>(slot - 1)) = 0;
+    return build;
 }
 
 CommandResult Session::setExtra(Build::Extra which, std::int64_t value) {

@@ -88,6 +88,14 @@ public:
     // The build as it was before the last undo; a new change forgets it.
     CommandResult redo();
 
+    // What a purchase and a sale do to a build, on a copy: buy() and sell()
+    // apply them to the session's build, a preview to any build.
+    // The build with the item bought into the first empty slot; nothing
+    // when every slot is taken.
+    static std::optional<Build> withItemBought(Build build, std::int32_t itemSN);
+    // The build with the slot (1 … 6) emptied.
+    static Build withSlotEmptied(Build build, int slot);
+
     // Queries.
     const Build& build() const { return m_build; }
     Snapshot snapshot() const { return {m_build, m_tavern, m_shop}; }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/BuildRules.h"
-#include "model/builds/BuildEdits.h"
 #include "model/builds/FigureComparison.h"
+#include "model/session/Session.h"
 #include "numeric/Extended.h"
 #include "tests/support/BuildOf.h"
 
@@ -109,9 +109,10 @@ TEST(BuildEdits, APurchaseFillsTheFirstEmptySlotAndASaleEmptiesItsOwn) {
     EXPECT_EQ(BuildRules::GridOf(77), 7);
     EXPECT_EQ(BuildRules::PlaceOf(77), 5);
     EXPECT_EQ(BuildRules::PlaceOf(84), 12);
-    EXPECT_EQ(WithItemBought(BuildOf(15, 3, {74, 0, 77}), 5), BuildOf(15, 3, {74, 5, 77}));
-    EXPECT_EQ(WithItemBought(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 9), std::nullopt);
-    EXPECT_EQ(WithSlotEmptied(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 6),
+    EXPECT_EQ(Session::withItemBought(BuildOf(15, 3, {74, 0, 77}), 5),
+              BuildOf(15, 3, {74, 5, 77}));
+    EXPECT_EQ(Session::withItemBought(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 9), std::nullopt);
+    EXPECT_EQ(Session::withSlotEmptied(BuildOf(15, 3, {1, 2, 3, 4, 5, 6}), 6),
               BuildOf(15, 3, {1, 2, 3, 4, 5, 0}));
 }
 

@@ -7,7 +7,6 @@
 #include "model/FailureSink.h"
 #include "model/GameLimits.h"
 #include "model/session/ShownSession.h"
-#include "model/builds/BuildEdits.h"
 #include "ui/analysis/ComparisonTable.h"
 #include "ui/builds/StepText.h"
 #include "ui/platform/ShownText.h"
@@ -88,7 +87,7 @@ void PreviewPage::showPreview() {
         m_hovered != nullptr && isGood(*m_hovered) ? session.itemAt(session.shop(), m_hovered->tag)
                                                    : std::nullopt;
     if (good) {
-        then = WithItemBought(now, *good);
+        then = Session::withItemBought(now, *good);
         if (!then) {
             m_heading->setText(QString::fromUtf8(kFull));
             m_table->clearFigures();
@@ -96,7 +95,7 @@ void PreviewPage::showPreview() {
         }
     } else if (m_hovered != nullptr &&
                now.slots.at(static_cast<std::size_t>(m_hovered->tag - 1)) != 0) {
-        then = WithSlotEmptied(now, m_hovered->tag);
+        then = Session::withSlotEmptied(now, m_hovered->tag);
     }
     if (!then) {
         m_heading->setText(QString::fromUtf8(kIdle));
