@@ -5,11 +5,10 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "data/DataAccess.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCode.h"
-#include "model/builds/DataFingerprint.h"
 #include "tools/CliArguments.h"
+#include "tools/CliData.h"
 
 std::int32_t ParseLevel(std::string_view text) {
     const std::int32_t level = ParseInt32(text, "--level");
@@ -51,11 +50,10 @@ void AddExtraOption(CommandLine& line) {
                    "extra strength, agility, intelligence, armour, damage %, damage");
 }
 
-Build ReadBuildCode(std::string_view code, const CliData&) {
+Build ReadBuildCode(std::string_view code, const CliData& data) {
     const BuildCodeContent content = DecodeBuildCode(code);
     CheckOffered(content.build);
-    if (content.dataFingerprint !=
-        DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table()))
+    if (content.dataFingerprint != data.dataFingerprint())
         std::fputs("vexlo-cli: warning: the build code was made with other game data\n", stderr);
     return content.build;
 }

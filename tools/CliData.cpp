@@ -8,6 +8,7 @@
 #include "data/store/GameDatabase.h"
 #include "model/CommonSub.h"
 #include "model/Messages.h"
+#include "model/builds/DataFingerprint.h"
 #include "tools/CliArguments.h"
 #include "tools/CliFailureSink.h"
 
@@ -36,6 +37,13 @@ CliData::CliData(const std::string& dataDirectory) {
 CliData::~CliData() {
     DataMo = nullptr;
     SetDataDirectory({});
+}
+
+std::uint32_t CliData::dataFingerprint() const {
+    if (!m_dataFingerprint)
+        m_dataFingerprint =
+            DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
+    return *m_dataFingerprint;
 }
 
 CHero CliData::loadHero(std::int32_t heroSN) {

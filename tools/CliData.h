@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,14 @@ public:
     // available, ascending.
     std::vector<std::int32_t> offeredItems() const;
     const Session& session() const { return *m_session; }
+    // The fingerprint build codes carry of the opened tables, worked out the
+    // first time it is asked for: every code of a --codes file checks it.
+    std::uint32_t dataFingerprint() const;
 
 private:
     std::unique_ptr<TDataMo> m_dataModule;
     std::unique_ptr<Session> m_session;
+    mutable std::optional<std::uint32_t> m_dataFingerprint;
 };
 
 // The program's directory, as this tool finds it: its own directory when that

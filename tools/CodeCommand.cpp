@@ -3,10 +3,8 @@
 
 #include <cstdio>
 
-#include "data/DataAccess.h"
 #include "model/builds/BuildCheck.h"
 #include "model/builds/BuildCode.h"
-#include "model/builds/DataFingerprint.h"
 #include "tools/BuildOptions.h"
 #include "tools/CliArguments.h"
 #include "tools/CliData.h"
@@ -40,9 +38,7 @@ int printCode(const Arguments& args) {
 
     CliData gameData(data);
     CheckOffered(build);
-    const std::uint32_t fingerprint =
-        DataFingerprint(DataMo->ADODataSetHero.table(), DataMo->ADODataSetItem.table());
-    std::puts(EncodeBuildCode({build, fingerprint}).c_str());
+    std::puts(EncodeBuildCode({build, gameData.dataFingerprint()}).c_str());
     return 0;
 }
 
